@@ -1,0 +1,31 @@
+#pragma once
+// Reading one glyph: the native outline of a character flattened into closed
+// contours of straight segments, in units of the 200-unit character cell.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/glyph_source.h"
+
+struct GlyphPoint {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const GlyphPoint&, const GlyphPoint&) = default;
+};
+
+// Closed implicitly from the last point back to the first.
+using Contour = std::vector<GlyphPoint>;
+using GlyphOutline = std::vector<Contour>;
+
+// A walk ends once a contour holds more points than this; closing may add two.
+inline constexpr std::size_t kContourPointLimit = 1100;
+
+// Flattens a native outline buffer; every quadratic or cubic piece becomes
+// `divisions` segments (none when divisions <= 0).
+GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions);
+
+GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions);
+
+// The greatest y of the character's flattened outline, 0 when none lies above 0.
+double MeasureReferenceHeight(GlyphSource& source, char32_t code, int divisions);

@@ -1,0 +1,29 @@
+#pragma once
+// The font engine seam: glyph outlines in the native layout and advance widths,
+// both in units of a character cell 200 units high (origin at the glyph's
+// reference point on the baseline, Y up).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FaceStyle {
+  std::u16string face;
+  bool bold = false;
+  bool italic = false;
+};
+
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+
+  // Chooses the face and style every later glyph comes from.
+  virtual void SetFace(const FaceStyle& style) = 0;
+
+  // The outline of a Unicode scalar value in the native layout of
+  // engine/native_outline.h; empty for a glyph without an outline or a failed read.
+  virtual std::vector<std::uint8_t> NativeOutline(char32_t code) = 0;
+
+  // The advance width in whole cell units; 0 for a character without advance.
+  virtual int AdvanceWidth(char32_t code) = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Number fields read without the C locale: the period is the decimal separator
+// everywhere. Blanks around the number are allowed.
+
+#include <cstdint>
+#include <string_view>
+
+// Throws ConversionError "'<text>' is not a valid floating point value".
+long double ParseFloatField(std::u16string_view text);
+// Throws ConversionError "'<text>' is not a valid integer value".
+std::int32_t ParseIntegerField(std::u16string_view text);
