@@ -1,0 +1,68 @@
+#include "engine/number_field.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/utf16.h"
+
+namespace {
+
+// The ASCII text of a field without surrounding blanks; false when the field
+// holds anything outside ASCII.
+bool AsciiTrimmed(std::u16string_view text, std::string& out) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  out.clear();
+  for (std::size_t i = first; i < last; ++i) {
+    if (text[i] >= 0x80) return false;
+    out += static_cast<char>(text[i]);
+  }
+  return true;
+}
+
+// from_chars takes no leading '+'; a field may carry one.
+std::string_view WithoutPlus(const std::string& s) {
+  std::string_view v = s;
+  if (v.size() > 1 && v[0] == '+' && v[1] != '-' && v[1] != '+') v.remove_prefix(1);
+  return v;
+}
+
+[[noreturn]] void Reject(std::u16string_view text, const char* kind) {
+  throw ConversionError("'" + Utf16ToUtf8(text) + "' is not a valid " + kind + " value");
+}
+
+// Only digits, one sign, a period and an exponent: from_chars would also take
+// "inf" and "nan", which no number field holds.
+bool LooksDecimal(std::string_view v) {
+  for (char c : v) {
+    const bool ok = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+long double ParseFloatField(std::u16string_view text) {
+  std::string ascii;
+  if (!AsciiTrimmed(text, ascii)) Reject(text, "floating point");
+  const std::string_view v = WithoutPlus(ascii);
+  long double value = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || !LooksDecimal(v) || ec != std::errc() || end != v.data() + v.size()) {
+    Reject(text, "floating point");
+  }
+  return value;
+}
+
+std::int32_t ParseIntegerField(std::u16string_view text) {
+  std::string ascii;
+  if (!AsciiTrimmed(text, ascii)) Reject(text, "integer");
+  const std::string_view v = WithoutPlus(ascii);
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) Reject(text, "integer");
+  return value;
+}

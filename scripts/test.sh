@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Everything from a fresh Debian 12 machine: dependencies, the native build and its tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$(nproc)"
