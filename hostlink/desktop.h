@@ -1,0 +1,65 @@
+#pragma once
+// The window system as the host link sees it: the few USER and clipboard calls
+// it makes, and nothing else. The Win32 build implements it on USER; the tests
+// implement it with a simulated desktop.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// A window handle as a plain number; 0 is the null window.
+using WindowHandle = std::uintptr_t;
+
+// Window titles and class names are read into buffers of this many UTF-16
+// units, so at most one less is read.
+inline constexpr std::size_t kWindowTextBufferUnits = 256;
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Calls visit once per top-level window, top of the Z order first, hidden
+  // windows included, until visit returns false.
+  virtual void EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) = 0;
+  // Title and class name read into kWindowTextBufferUnits-unit buffers; empty
+  // for a dead window.
+  virtual std::u16string WindowTitle(WindowHandle window) = 0;
+  virtual std::u16string WindowClass(WindowHandle window) = 0;
+  // The process that owns the window; 0 for a dead window.
+  virtual std::uint32_t WindowProcess(WindowHandle window) = 0;
+  // The child at the top of the window's Z order, and the window below this
+  // one among its siblings; 0 when there is none.
+  virtual WindowHandle FirstChild(WindowHandle window) = 0;
+  virtual WindowHandle NextSibling(WindowHandle window) = 0;
+  // A direct child of parent with exactly this window text, any class; with
+  // parent 0, a top-level window of that text. 0 when there is none.
+  virtual WindowHandle ChildByName(WindowHandle parent, std::u16string_view name) = 0;
+  virtual bool IsWindow(WindowHandle window) = 0;
+  // True when the two texts are equal under the user's default locale
+  // collation with case distinguished.
+  virtual bool CollatesEqual(std::u16string_view a, std::u16string_view b) = 0;
+
+  // WM_GETTEXTLENGTH; 0 for a null or dead window.
+  virtual std::intptr_t SendGetTextLength(WindowHandle window) = 0;
+  // WM_GETTEXT into a buffer of bufferUnits units; the text up to its zero.
+  virtual std::u16string SendGetText(WindowHandle window, std::size_t bufferUnits) = 0;
+  // WM_CHAR with the unit as wParam and lParam 0; returns once it is handled.
+  virtual void SendChar(WindowHandle window, char16_t unit) = 0;
+
+  virtual bool IsMinimized(WindowHandle window) = 0;
+  virtual void Restore(WindowHandle window) = 0;
+  virtual void BringToForeground(WindowHandle window) = 0;
+
+  // The clipboard's Unicode text; empty when it holds none.
+  virtual std::u16string ClipboardText() = 0;
+  // Empties the clipboard and places the text (an empty text included).
+  virtual void SetClipboardText(std::u16string_view text) = 0;
+  // A number that changes whenever anyone writes the clipboard.
+  virtual std::uint32_t ClipboardSequence() = 0;
+
+  virtual bool IsEscapeDown() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  // Lets the tool's own windows handle their pending messages.
+  virtual void PumpMessages() = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The host's command history, copied through the clipboard, and the replies
+// picked out of it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostlink/host_link.h"
+
+// Has the host copy its whole history to the clipboard and splits it at LF
+// into lines; returns their number, at least 1. The clipboard's Unicode text
+// from before the capture is put back afterwards; when the host wrote nothing,
+// the history reads as one empty line and the clipboard is left alone.
+std::size_t CaptureHostHistory(HostLink& host, std::vector<std::u16string>& lines);
+
+// The last history line that is not empty, the capture's own echo, the bare
+// idle prompt, an autosave notice or an error line, trimmed; empty when none.
+std::u16string LastHostReply(HostLink& host);
+
+// Once the host is idle: the reply lines between the latest line beginning
+// with echoPrefix and the capture's echo, joined without CR and trimmed; a
+// reply the host wrapped over several lines so reads as one text. Empty when
+// the host does not go idle or there is no such reply.
+std::u16string ReplyAfterEcho(HostLink& host, std::u16string_view echoPrefix);

@@ -1,0 +1,46 @@
+#include "hostlink/host_keys.h"
+
+#include "hostlink/host_texts.h"
+#include "hostlink/host_windows.h"
+
+namespace {
+
+// The main window's "コマンド ライン" child, then its first child, that
+// child's next sibling and the sibling's first child.
+WindowHandle CommandLineBox(HostLink& host) {
+  Desktop& desktop = host.desktop;
+  const WindowHandle bar = desktop.ChildByName(host.HostWindows.MainWindow, kCommandLineName);
+  return desktop.FirstChild(desktop.NextSibling(desktop.FirstChild(bar)));
+}
+
+WindowHandle TypingTarget(HostLink& host) {
+  FindHostWindow(host);
+  const WindowHandle box = CommandLineBox(host);
+  if (host.desktop.IsWindow(box)) return box;
+  FindHostTextWindow(host);
+  return host.HostWindows.PromptBox;
+}
+
+// Opening a minimised window takes a moment before it can take the foreground.
+constexpr int kRestoreSettleMilliseconds = 100;
+
+}  // namespace
+
+bool SendToHost(HostLink& host, std::u16string_view text) {
+  const WindowHandle target = TypingTarget(host);
+  if (!host.desktop.IsWindow(target)) return false;
+  for (const char16_t unit : text) host.desktop.SendChar(target, unit);
+  return true;
+}
+
+bool ActivateHost(HostLink& host) {
+  const WindowHandle main = FindHostWindow(host);
+  Desktop& desktop = host.desktop;
+  if (!desktop.IsWindow(main)) return false;
+  if (desktop.IsMinimized(main)) {
+    desktop.Restore(main);
+    desktop.Sleep(kRestoreSettleMilliseconds);
+  }
+  desktop.BringToForeground(main);
+  return true;
+}

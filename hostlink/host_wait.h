@@ -1,0 +1,19 @@
+#pragma once
+// Waiting until the host has finished what it was typed, by watching its
+// prompt line.
+
+#include <cstdint>
+
+#include "hostlink/host_link.h"
+
+enum class WaitResult : int {
+  Idle = 1,           // the idle prompt was read at two polls in a row
+  EscapePressed = 0,  // the Escape key was down at a poll
+  GaveUp = -1,        // time limit reached, host gone, or prompt read empty twice
+};
+
+// Polls every intervalMs milliseconds (positive) for up to limitSeconds
+// seconds; the tool's own messages are handled at every poll. A
+// "続けるには［Enter］" prompt is answered with CR.
+WaitResult WaitForHostIdle(HostLink& host, std::int32_t intervalMs, std::int32_t limitSeconds);
+

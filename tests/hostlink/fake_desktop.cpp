@@ -1,0 +1,130 @@
+#include "tests/hostlink/fake_desktop.h"
+
+#include <algorithm>
+
+namespace {
+
+std::u16string Truncated(const std::u16string& text, std::size_t bufferUnits) {
+  return text.substr(0, bufferUnits - 1);
+}
+
+}  // namespace
+
+WindowHandle FakeDesktop::AddWindow(std::u16string title, std::u16string className,
+                                    std::uint32_t process, WindowHandle parent) {
+  Window added;
+  added.title = std::move(title);
+  added.className = std::move(className);
+  added.process = process;
+  added.parent = parent;
+  windows_.push_back(std::move(added));
+  const WindowHandle window = windows_.size();
+  Siblings(window).push_back(window);
+  return window;
+}
+
+FakeDesktop::Window& FakeDesktop::At(WindowHandle window) { return windows_.at(window - 1); }
+
+void FakeDesktop::Destroy(WindowHandle window) {
+  for (const WindowHandle child : std::vector(At(window).children)) Destroy(child);
+  std::erase(Siblings(window), window);
+  At(window).alive = false;
+}
+
+std::vector<WindowHandle>& FakeDesktop::Siblings(WindowHandle window) {
+  const WindowHandle parent = At(window).parent;
+  return parent == 0 ? topLevel_ : At(parent).children;
+}
+
+bool FakeDesktop::Alive(WindowHandle window) const {
+  return window >= 1 && window <= windows_.size() && windows_[window - 1].alive;
+}
+
+void FakeDesktop::EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) {
+  for (const WindowHandle window : std::vector(topLevel_)) {
+    if (!visit(window)) return;
+  }
+}
+
+std::u16string FakeDesktop::WindowTitle(WindowHandle window) {
+  return Alive(window) ? Truncated(At(window).title, kWindowTextBufferUnits) : u"";
+}
+
+std::u16string FakeDesktop::WindowClass(WindowHandle window) {
+  return Alive(window) ? Truncated(At(window).className, kWindowTextBufferUnits) : u"";
+}
+
+std::uint32_t FakeDesktop::WindowProcess(WindowHandle window) {
+  return Alive(window) ? At(window).process : 0;
+}
+
+WindowHandle FakeDesktop::FirstChild(WindowHandle window) {
+  if (!Alive(window) || At(window).children.empty()) return 0;
+  return At(window).children.front();
+}
+
+WindowHandle FakeDesktop::NextSibling(WindowHandle window) {
+  if (!Alive(window)) return 0;
+  const auto& siblings = Siblings(window);
+  const auto next = std::find(siblings.begin(), siblings.end(), window) + 1;
+  return next == siblings.end() ? 0 : *next;
+}
+
+WindowHandle FakeDesktop::ChildByName(WindowHandle parent, std::u16string_view name) {
+  if (parent != 0 && !Alive(parent)) return 0;
+  const auto& candidates = parent == 0 ? topLevel_ : At(parent).children;
+  const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](WindowHandle w) { return At(w).title == name; });
+  return found == candidates.end() ? 0 : *found;
+}
+
+bool FakeDesktop::IsWindow(WindowHandle window) { return Alive(window); }
+
+bool FakeDesktop::CollatesEqual(std::u16string_view a, std::u16string_view b) {
+  return collation ? collation(a, b) : a == b;
+}
+
+std::intptr_t FakeDesktop::SendGetTextLength(WindowHandle window) {
+  return Alive(window) ? static_cast<std::intptr_t>(At(window).title.size()) : 0;
+}
+
+std::u16string FakeDesktop::SendGetText(WindowHandle window, std::size_t bufferUnits) {
+  return Alive(window) ? Truncated(At(window).title, bufferUnits) : u"";
+}
+
+void FakeDesktop::SendChar(WindowHandle window, char16_t unit) {
+  if (!Alive(window)) return;
+  sentChars.emplace_back(window, unit);
+  if (At(window).onChar) At(window).onChar(unit);
+}
+
+bool FakeDesktop::IsMinimized(WindowHandle window) { return Alive(window) && At(window).minimized; }
+
+void FakeDesktop::Restore(WindowHandle window) {
+  events.push_back("restore");
+  if (Alive(window)) At(window).minimized = false;
+}
+
+void FakeDesktop::BringToForeground(WindowHandle window) {
+  events.push_back("foreground");
+  foreground = window;
+}
+
+std::u16string FakeDesktop::ClipboardText() { return clipboard; }
+
+void FakeDesktop::SetClipboardText(std::u16string_view text) {
+  clipboard = text;
+  ++clipboardSequence;
+}
+
+std::uint32_t FakeDesktop::ClipboardSequence() { return clipboardSequence; }
+
+bool FakeDesktop::IsEscapeDown() { return escapeDown && escapeDown(); }
+
+void FakeDesktop::Sleep(int milliseconds) {
+  clockMs += milliseconds;
+  events.push_back("sleep " + std::to_string(milliseconds));
+  if (afterSleep) afterSleep();
+}
+
+void FakeDesktop::PumpMessages() { ++pumps; }
