@@ -1,40 +1,11 @@
 #include "hostlink/reply_parse.h"
 
-#include <charconv>
 #include <string>
 
 #include "hostlink/host_text.h"
+#include "hostlink/plain_number.h"
 
 namespace {
-
-bool IsNumberCharacter(char16_t unit) {
-  return (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'e' || unit == u'E' ||
-         unit == u'-' || unit == u'+';
-}
-
-std::u16string_view WithoutBlanks(std::u16string_view text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-  return text;
-}
-
-// An optional sign, digits with the period as decimal separator and an
-// optional exponent, blanks around it allowed; never the C locale.
-// Characters are checked first: from_chars would also take "inf" and "nan".
-bool ReadNumber(std::u16string_view text, long double& value) {
-  text = WithoutBlanks(text);
-  if (text.starts_with(u'+') && !text.substr(1).starts_with(u'-')) text.remove_prefix(1);
-  std::string ascii;
-  for (const char16_t unit : text) {
-    if (!IsNumberCharacter(unit)) return false;
-    ascii += static_cast<char>(unit);
-  }
-  long double read = 0;
-  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), read);
-  if (ascii.empty() || error != std::errc() || end != ascii.data() + ascii.size()) return false;
-  value = read;
-  return true;
-}
 
 // The part before the first comma; empty when there is no comma.
 std::u16string_view BeforeComma(std::u16string_view text) {
@@ -66,9 +37,9 @@ bool ParsePointText(std::u16string_view text, TAcadPoint& point) {
   point = TAcadPoint{};
   text = WithoutQuotes(text);
   const std::u16string_view xText = BeforeComma(text);
-  if (xText.empty() || !ReadNumber(xText, point.x)) return false;
+  if (xText.empty() || !ReadPlainNumber(xText, point.x)) return false;
   const std::u16string_view rest = AfterComma(text);
   const std::u16string_view yText = BeforeComma(rest);
-  if (yText.empty()) return ReadNumber(rest, point.y);
-  return ReadNumber(yText, point.y) && ReadNumber(AfterComma(rest), point.z);
+  if (yText.empty()) return ReadPlainNumber(rest, point.y);
+  return ReadPlainNumber(yText, point.y) && ReadPlainNumber(AfterComma(rest), point.z);
 }

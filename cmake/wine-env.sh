@@ -1,0 +1,23 @@
+# Sourced, with the build folder as argument: the environment every Wine
+# program of the cross build runs in. The prefix lives in the build folder;
+# the Japanese locale gives Wine the ANSI code page 932.
+sorvane_build_dir=$1
+export WINEPREFIX="$sorvane_build_dir/wineprefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installer dialogs while the prefix is created.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE
+export LANG=ja_JP.UTF-8
+
+# Creates the prefix unless it exists; several tests starting at once create
+# it only once.
+sorvane_wine_prefix() {
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      wineboot -i >/dev/null 2>&1
+      wineserver -w
+    fi
+  ) 9>"$sorvane_build_dir/wineprefix.lock"
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The Windows build and its tests: cross-compiles with mingw-w64 into
+# build-windows/ and runs the tests under Wine, in a fresh Wine prefix inside
+# that folder (Japanese locale, so the ANSI code page is 932), with windows on
+# a private Xvfb display. Ends Wine's server on every path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$PWD/build-windows
+
+if [ -z "${SORVANE_ON_XVFB:-}" ]; then
+  bash scripts/install-deps.sh
+  started=$SECONDS
+  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+  echo "Windows cross build: $((SECONDS - started)) s"
+  SORVANE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+source cmake/wine-env.sh "$build"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+rm -rf "$WINEPREFIX"
+started=$SECONDS
+sorvane_wine_prefix
+echo "Wine prefix: $((SECONDS - started)) s"
+started=$SECONDS
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+echo "Windows tests under Wine: $((SECONDS - started)) s"
