@@ -11,12 +11,15 @@ unset LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE
 export LANG=ja_JP.UTF-8
 
 # Creates the prefix unless it exists; several tests starting at once create
-# it only once.
+# it only once. Windows are left unmanaged: with no window manager on the
+# display, Wine would otherwise wait two seconds for one at every window that
+# closes.
 sorvane_wine_prefix() {
   (
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       wineboot -i >/dev/null 2>&1
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
       wineserver -w
     fi
   ) 9>"$sorvane_build_dir/wineprefix.lock"

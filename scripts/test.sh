@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Everything from a fresh Debian 12 machine: dependencies, the native build and its tests.
+# Everything from a fresh Debian 12 machine: dependencies, the native build and
+# its tests, then the Windows cross build and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash scripts/test-windows.sh
