@@ -12,10 +12,14 @@ namespace {
 // Lines per pitch over the height.
 constexpr long double kCountFactor = 1.75L;
 
-// The shortest text that reads back as the same value.
+// The shortest text that reads back as the same value, without an exponent
+// where the number has a reasonable size.
 std::string NumberText(long double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const long double size = std::fabs(value);
+  const bool plain = size == 0 || (size >= 1e-6L && size < 1e15L);
+  char buffer[128];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    plain ? std::chars_format::fixed : std::chars_format::general);
   return std::string(buffer, result.ptr);
 }
 

@@ -101,6 +101,8 @@ const GeometryCase kCases[] = {
      {true, 1.0L / 3 + (0.1L + 7) / 16 * (1.0L / 3), 0.1L, 0}, 1e-15L},
 };
 
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
 class PlaneGeometry : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PlaneGeometry, GivesTheExpectedOutcome) {
