@@ -5,6 +5,7 @@
 // could not have crossed the line, so the stored crossings, their order and
 // the vertex test's state come out as if every edge had been tried.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -80,6 +81,10 @@ void HatchPass(std::int32_t no, std::span<const std::uint32_t> candidates, ScanP
   }
 }
 
+void ReserveAtLeast(std::vector<TKpPos>& entries, std::size_t size) {
+  if (size > entries.capacity()) entries.reserve(std::max(size, 2 * entries.capacity()));
+}
+
 }  // namespace
 
 void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
@@ -89,7 +94,11 @@ void HatchContour(const Contour& contour, const OutlineParams& params, const Hat
   crossings.spacing = spacing;
   const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params);
   const IndexBuckets candidates = EdgesByScanLine(edges, family);
-  for (std::int32_t no = 0; no < ScanLineCount(family); ++no) {
+  // Every candidate gives at most one crossing; growing once spares the
+  // repeated copying of a list that reaches tens of thousands of entries.
+  ReserveAtLeast(crossings.entries, crossings.entries.size() + candidates.TotalSize());
+  const std::int32_t lineCount = ScanLineCount(family);
+  for (std::int32_t no = 0; no < lineCount; ++no) {
     // A pass without candidates stores nothing and leaves no state behind.
     if (candidates[no].empty()) continue;
     ScanPass pass(ScanLineAt(family, no), edges);

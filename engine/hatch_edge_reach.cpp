@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -16,37 +17,36 @@ struct LineRange {
   std::size_t last = 0;  // one past
 };
 
-// The line Ys as an ascending sequence: negated when the lines run downward.
-std::vector<long double> AscendingLineKeys(const ScanLineFamily& family) {
-  const bool ascend = ScanLinesAscend(family);
-  std::vector<long double> keys(static_cast<std::size_t>(ScanLineCount(family)));
-  for (std::size_t no = 0; no < keys.size(); ++no) {
-    const long double y = ScanLineY(family, static_cast<std::int32_t>(no));
-    keys[no] = ascend ? y : -y;
-  }
-  return keys;
+// The line's Y, negated when the lines run downward: ascending in `no`.
+long double AscendingKey(const ScanLineFamily& family, bool ascend, std::int32_t no) {
+  const long double y = ScanLineY(family, no);
+  return ascend ? y : -y;
 }
 
-LineRange ReachedLines(const ExtendedEdge& edge, const std::vector<long double>& keys, bool ascend) {
+// Binary searches on the lines' keys, each probe computed exactly as the pass
+// computes the line's Y.
+LineRange ReachedLines(const ExtendedEdge& edge, const ScanLineFamily& family, bool ascend) {
   const long double a = edge.start.y, b = edge.end.y;
   const long double margin = (std::fabs(a) + std::fabs(b)) * kReachMargin;
   const long double low = std::min(a, b) - margin, high = std::max(a, b) + margin;
   const long double lowKey = ascend ? low : -high, highKey = ascend ? high : -low;
-  const auto first = std::lower_bound(keys.begin(), keys.end(), lowKey);
-  const auto last = std::upper_bound(first, keys.end(), highKey);
-  return {static_cast<std::size_t>(first - keys.begin()), static_cast<std::size_t>(last - keys.begin())};
+  const auto lines = std::views::iota(std::int32_t{0}, ScanLineCount(family));
+  const auto key = [&](std::int32_t no) { return AscendingKey(family, ascend, no); };
+  const auto first = std::ranges::partition_point(lines, [&](std::int32_t no) { return key(no) < lowKey; });
+  const auto last = std::ranges::partition_point(std::ranges::subrange(first, lines.end()),
+                                                 [&](std::int32_t no) { return key(no) <= highKey; });
+  return {static_cast<std::size_t>(first - lines.begin()), static_cast<std::size_t>(last - lines.begin())};
 }
 
 }  // namespace
 
 IndexBuckets EdgesByScanLine(std::span<const ExtendedEdge> edges, const ScanLineFamily& family) {
-  const std::vector<long double> keys = AscendingLineKeys(family);
   const bool ascend = ScanLinesAscend(family);
   std::vector<LineRange> ranges;
   ranges.reserve(edges.size());
-  IndexBuckets buckets(keys.size());
+  IndexBuckets buckets(static_cast<std::size_t>(ScanLineCount(family)));
   for (const ExtendedEdge& edge : edges) {
-    ranges.push_back(ReachedLines(edge, keys, ascend));
+    ranges.push_back(ReachedLines(edge, family, ascend));
     buckets.Count(ranges.back().first, ranges.back().last);
   }
   buckets.EndCounting();

@@ -42,15 +42,17 @@ void HatchFinish(const HatchCrossings& crossings, const OutlineParams& params, s
                  DrawingSink& sink) {
   if (crossings.entries.empty()) return;
   const ScanLineFamily family = MakeScanLineFamily(crossings.n, crossings.spacing.pitch, params);
-  const IndexBuckets byLine = CrossingsByScanLine(crossings.entries, ScanLineCount(family));
+  const IndexBuckets byLine = CrossingsByScanLine(crossings.entries, static_cast<std::size_t>(ScanLineCount(family)));
   std::vector<TAcadPoint> points;
-  for (std::int32_t no = 0; no < ScanLineCount(family); ++no) {
+  AlongLineOrder order;
+  const std::int32_t lineCount = ScanLineCount(family);
+  for (std::int32_t no = 0; no < lineCount; ++no) {
     const std::span<const std::uint32_t> group = byLine[no];
     // An odd count leaves the line without hatch in this glyph.
     if (group.empty() || group.size() % 2 != 0) continue;
     points.clear();
     for (const std::uint32_t j : group) points.push_back(crossings.entries[j].pt);
-    OrderAlongLine(points, ScanLineAt(family, no).start);
+    order.Sort(points, ScanLineAt(family, no).start);
     DrawPairs(points, layer, sink);
   }
 }

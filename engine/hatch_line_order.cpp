@@ -8,55 +8,44 @@
 
 namespace {
 
-struct Keyed {
-  long double distance;
-  TAcadPoint point;
-};
-
-std::vector<Keyed> WithDistances(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
-  std::vector<Keyed> keyed;
-  keyed.reserve(points.size());
-  for (const TAcadPoint& p : points) keyed.push_back({PointDistance(p, lineStart), p});
-  return keyed;
-}
-
 bool SameBits(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 bool SamePoint(const TAcadPoint& a, const TAcadPoint& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
+}  // namespace
+
+void AlongLineOrder::Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
+  KeyByDistance(points, lineStart);
+  std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
+  if (HasAmbiguousTie()) {
+    // Only the exchange sort, from the storing order, knows which tied point comes first.
+    KeyByDistance(points, lineStart);
+    ExchangeSort();
+  }
+  for (std::size_t j = 0; j < keyed_.size(); ++j) points[j] = keyed_[j].point;
+}
+
+void AlongLineOrder::KeyByDistance(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
+  keyed_.clear();
+  for (const TAcadPoint& p : points) keyed_.push_back({PointDistance(p, lineStart), p});
+}
+
 // After sorting by distance: does some run of equal distances hold different points?
-bool HasAmbiguousTie(const std::vector<Keyed>& sorted) {
-  for (std::size_t j = 1; j < sorted.size(); ++j) {
-    if (sorted[j].distance == sorted[j - 1].distance && !SamePoint(sorted[j].point, sorted[j - 1].point)) {
+bool AlongLineOrder::HasAmbiguousTie() const {
+  for (std::size_t j = 1; j < keyed_.size(); ++j) {
+    if (keyed_[j].distance == keyed_[j - 1].distance && !SamePoint(keyed_[j].point, keyed_[j - 1].point)) {
       return true;
     }
   }
   return false;
 }
 
-void ExchangeSort(std::vector<Keyed>& keyed) {
-  for (std::size_t u = 0; u + 1 < keyed.size(); ++u) {
-    for (std::size_t v = u + 1; v < keyed.size(); ++v) {
-      if (keyed[v].distance < keyed[u].distance) std::swap(keyed[u], keyed[v]);
+void AlongLineOrder::ExchangeSort() {
+  for (std::size_t u = 0; u + 1 < keyed_.size(); ++u) {
+    for (std::size_t v = u + 1; v < keyed_.size(); ++v) {
+      if (keyed_[v].distance < keyed_[u].distance) std::swap(keyed_[u], keyed_[v]);
     }
   }
-}
-
-void CopyPoints(const std::vector<Keyed>& keyed, std::vector<TAcadPoint>& points) {
-  for (std::size_t j = 0; j < keyed.size(); ++j) points[j] = keyed[j].point;
-}
-
-}  // namespace
-
-void OrderAlongLine(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
-  std::vector<Keyed> keyed = WithDistances(points, lineStart);
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
-  if (HasAmbiguousTie(keyed)) {
-    // Only the exchange sort, from the storing order, knows which tied point comes first.
-    keyed = WithDistances(points, lineStart);
-    ExchangeSort(keyed);
-  }
-  CopyPoints(keyed, points);
 }

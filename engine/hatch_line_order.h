@@ -7,8 +7,23 @@
 
 #include "dxf/acad_point.h"
 
-// `points` in storing order. O(m log m) when every group of equal distances
-// holds identical points (then any order within a group gives the same
-// sequence); otherwise the exchange sort itself runs, since it alone decides
-// how such a group comes out.
-void OrderAlongLine(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+class AlongLineOrder {
+ public:
+  // `points` in storing order. O(m log m) when every group of equal
+  // distances holds identical points (then any order within a group gives
+  // the same sequence); otherwise the exchange sort itself runs, since it
+  // alone decides how such a group comes out.
+  void Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+
+ private:
+  struct Keyed {
+    long double distance;
+    TAcadPoint point;
+  };
+
+  void KeyByDistance(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+  bool HasAmbiguousTie() const;
+  void ExchangeSort();
+
+  std::vector<Keyed> keyed_;  // kept between lines to spare an allocation per line
+};

@@ -15,7 +15,3 @@ void IndexBuckets::EndCounting() {
 void IndexBuckets::Place(std::uint32_t item, std::size_t first, std::size_t last) {
   for (std::size_t k = first; k < last; ++k) items_[cursor_[k]++] = item;
 }
-
-std::span<const std::uint32_t> IndexBuckets::operator[](std::size_t key) const {
-  return std::span<const std::uint32_t>(items_).subspan(starts_[key], starts_[key + 1] - starts_[key]);
-}

@@ -16,7 +16,11 @@ class IndexBuckets {
   void EndCounting();
   void Place(std::uint32_t item, std::size_t first, std::size_t last);
 
-  std::span<const std::uint32_t> operator[](std::size_t key) const;
+  std::span<const std::uint32_t> operator[](std::size_t key) const {
+    return std::span<const std::uint32_t>(items_).subspan(starts_[key], starts_[key + 1] - starts_[key]);
+  }
+  // Items placed under all keys together.
+  std::size_t TotalSize() const { return items_.size(); }
 
  private:
   std::vector<std::uint32_t> starts_;  // group k is items_[starts_[k], starts_[k + 1])
