@@ -16,6 +16,16 @@ bool Unsafe(char16_t c) {
 
 bool TrimmedAtEnds(char16_t c) { return c <= 32 || c == u'.' || c == u'\u3000'; }
 
+// Windows opens a device, not a file, for these names whatever the extension.
+bool IsDeviceName(std::u16string name) {
+  for (char16_t& c : name) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  }
+  if (name == u"CON" || name == u"PRN" || name == u"AUX" || name == u"NUL") return true;
+  return name.size() == 4 && (name.starts_with(u"COM") || name.starts_with(u"LPT")) && name[3] >= u'1' &&
+         name[3] <= u'9';
+}
+
 }  // namespace
 
 std::string DefaultOutputName(const std::u16string& text) {
@@ -31,5 +41,6 @@ std::string DefaultOutputName(const std::u16string& text) {
     name.resize(cut);
   }
   if (name.empty()) name = u"lettering";
+  if (IsDeviceName(name)) name = u"_" + name;
   return Utf16ToUtf8(name) + ".dxf";
 }
