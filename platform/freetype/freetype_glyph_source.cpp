@@ -15,6 +15,8 @@ class FontSystem {
 FreeTypeGlyphSource::FreeTypeGlyphSource() : fonts_(std::make_unique<FontSystem>()) {}
 
 FreeTypeGlyphSource::~FreeTypeGlyphSource() = default;
+FreeTypeGlyphSource::FreeTypeGlyphSource(FreeTypeGlyphSource&&) noexcept = default;
+FreeTypeGlyphSource& FreeTypeGlyphSource::operator=(FreeTypeGlyphSource&&) noexcept = default;
 
 void FreeTypeGlyphSource::SetFace(const FaceStyle& style) {
   const FoundFace found = fonts_->lookup.Find(Utf16ToUtf8(style.face), style.bold, style.italic);

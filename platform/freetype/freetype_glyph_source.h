@@ -21,6 +21,8 @@ class FreeTypeGlyphSource final : public GlyphSource {
   // FontError when either cannot start.
   FreeTypeGlyphSource();
   ~FreeTypeGlyphSource() override;
+  FreeTypeGlyphSource(FreeTypeGlyphSource&&) noexcept;
+  FreeTypeGlyphSource& operator=(FreeTypeGlyphSource&&) noexcept;
 
   // The best installed face for the family; throws FontError when fontconfig
   // finds no usable font at all. The face kept may be a fallback of another
