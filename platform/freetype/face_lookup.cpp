@@ -110,6 +110,8 @@ FoundFace FaceLookup::Find(const std::string& family, bool bold, bool italic) co
   FcResult result = FcResultNoMatch;
   FcFontSetPtr sorted(FcFontSort(config_.get(), request.get(), FcFalse, nullptr, &result));
   const FcPattern* font = sorted ? BestOutlineFont(*sorted) : nullptr;
-  if (font == nullptr) throw FontError("no usable font found for the face '" + family + "'");
+  if (font == nullptr) {
+    throw FontError("no usable font found for " + (family.empty() ? "the default face" : "the face '" + family + "'"));
+  }
   return Describe(font, request.get());
 }
