@@ -9,6 +9,6 @@
 // rounded, as "%.17Le" does), and that decimal text is rounded to `decimals`
 // decimals with halves away from zero. The period is the decimal separator,
 // there is never an exponent, and a value that rounds to zero carries no minus
-// sign. Infinities and NaN are written "inf", "-inf", "nan". Throws
-// std::invalid_argument for negative `decimals`.
+// sign. Infinities and NaN are written as std::to_chars writes them ("inf",
+// "-inf", "nan"). Throws std::invalid_argument for negative `decimals`.
 std::string FormatFixed(long double value, int decimals);
