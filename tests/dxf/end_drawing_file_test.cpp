@@ -37,26 +37,17 @@ void FillDrawing(DrawingBuffer& buffer) {
   for (int i = 0; i < 200; ++i) buffer.AddLine(u"0", {0, i * 1.0L, 0}, {100, i * 1.0L, 0});
 }
 
-std::string EmptyDrawingBytes() {
-  DrawingBuffer buffer;
-  BeginDrawing(buffer);
-  TempDir dir;
-  EndDrawing(buffer, dir.Path() / "empty.dxf");
-  return buffer.Bytes();
-}
-
 TEST(EndDrawingFile, ReplacesALongerFileCompletely) {
   TempDir dir;
   const fs::path target = dir.Path() / "drawing.dxf";
   WriteFileBytes(target, std::string(100000, 'x'));
 
-  const std::string expected = EmptyDrawingBytes();
   DrawingBuffer buffer;
   BeginDrawing(buffer);
   EndDrawing(buffer, target);
 
-  EXPECT_EQ(ReadFileBytes(target), expected);
-  EXPECT_EQ(Snapshot(dir.Path()), (std::set<std::string>{"drawing.dxf=" + expected}));
+  ASSERT_LT(buffer.Bytes().size(), 1000u);
+  EXPECT_EQ(Snapshot(dir.Path()), (std::set<std::string>{"drawing.dxf=" + buffer.Bytes()}));
 }
 
 struct FailureCase {
