@@ -7,6 +7,7 @@
 #include "cli/terminal_progress.h"
 #include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
+#include "dxf/replace_file.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
 #include "platform/freetype/freetype_glyph_source.h"
@@ -50,5 +51,5 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   BeginDrawing(buffer);
   BuildOutlineText(text, params, context);
   EndDrawing(buffer, options.output.value_or(DefaultOutputName(text)));
-  if (options.svg) WriteFileReplacing(*options.svg, picture.Render());
+  if (options.svg) ReplaceFileContents(*options.svg, picture.Render());
 }
