@@ -7,6 +7,7 @@ Prints the minimum, median and maximum wall time over the runs.
 import argparse
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -20,12 +21,12 @@ def text_of_units(units):
 
 
 def main():
+    argv = sys.argv[1:]
+    extra = argv[argv.index("--") + 1:] if "--" in argv else []
     parser = argparse.ArgumentParser()
     parser.add_argument("sorvane")
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("extra", nargs=argparse.REMAINDER)
-    args = parser.parse_args()
-    extra = [a for a in args.extra if a != "--"]
+    args = parser.parse_args(argv[:argv.index("--")] if "--" in argv else argv)
     text = text_of_units(255)
     with tempfile.TemporaryDirectory() as folder:
         command = [args.sorvane, *extra, "-o", f"{folder}/bench.dxf", text]
