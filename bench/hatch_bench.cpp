@@ -1,27 +1,54 @@
-// The hatch generator on a line of 40 glyph-like characters at height 200
-// with pitch 1/16 (5601 scan lines per glyph), hatch and outlines on: the
-// production generator against the step-by-step reference. The reference run
-// also checks that both drew the same lines (a hash of their bits).
+// The hatch generator on 40 characters of Japanese text in IPAPMincho
+// (division count 5) at height 200 with pitch 1/16, i.e. 5601 scan lines per
+// glyph, hatch and outlines on: the production generator against the
+// step-by-step reference. The glyphs are read and placed once by the layout
+// itself (its pen advance, its scale from the reference "A"); the timed loop
+// then draws them as the glyph emitter does: each contour's polyline and
+// crossings, then the glyph's lines. The reference run also checks that both
+// drew the same lines (a hash of their bits).
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstring>
-#include <numbers>
-#include <random>
 #include <vector>
 
 #include "engine/hatch.h"
+#include "engine/text_layout.h"
+#include "platform/freetype/freetype_glyph_source.h"
 #include "tests/engine/hatch_reference.h"
 
 namespace {
 
-constexpr int kGlyphCount = 40;
-constexpr int kDivisions = 5;
-// Scale that makes a 140-unit "A" 200 drawing units high.
-constexpr double kScale = 200.0 / 140.0;
-constexpr int kAdvance = 200;
-const HatchSpacing kSpacing{200, 0.0625};
+constexpr char16_t kText[] = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじ";
+const OutlineFields kFields{u"200", u"", u"", u"5", false, true};
+constexpr char16_t kPitch[] = u"0.0625";
+
+// One glyph as the emitter hands it to the hatch points.
+struct PlacedGlyph {
+  GlyphOutline contours;
+  OutlineParams params;
+};
+
+// Keeps what reaches the hatch points instead of hatching.
+class GlyphCapture : public GlyphHatch {
+ public:
+  void AfterContour(const Contour& contour, const OutlineParams&) override { current_.push_back(contour); }
+  void AfterLastContour(const OutlineParams& params, std::u16string_view, DrawingSink&) override {
+    glyphs.push_back({std::move(current_), params});
+    current_.clear();
+  }
+  std::vector<PlacedGlyph> glyphs;
+
+ private:
+  GlyphOutline current_;
+};
+
+class NoProgress : public ProgressIndicator {
+ public:
+  int Maximum() const override { return 0; }
+  int Position() const override { return 0; }
+  void SetPosition(int) override {}
+};
 
 // Folds every line's bits into a hash, so that two runs can be compared
 // without the cost of keeping hundreds of thousands of lines.
@@ -53,91 +80,70 @@ class HashingSink : public DrawingSink {
   }
 };
 
-// A brush stroke: a rectangle whose corners are quarter circles, each
-// flattened the way a quadratic piece is (kDivisions segments per piece, two
-// pieces per quarter).
-Contour Stroke(double left, double bottom, double right, double top, double radius) {
-  const double cx[] = {right - radius, left + radius, left + radius, right - radius};
-  const double cy[] = {bottom + radius, bottom + radius, top - radius, top - radius};
-  Contour c;
-  for (int corner = 0; corner < 4; ++corner) {
-    const double start = (corner + 3) % 4 * std::numbers::pi / 2;
-    for (int k = 0; k <= 2 * kDivisions; ++k) {
-      const double a = start + std::numbers::pi / 2 * k / (2 * kDivisions);
-      c.push_back({cx[(corner + 0) % 4] + radius * std::cos(a), cy[corner] + radius * std::sin(a)});
-    }
-  }
-  return c;
+std::vector<PlacedGlyph> LaidOutText() {
+  FreeTypeGlyphSource source;
+  source.SetFace({u"IPAPMincho", false, false});
+  GlyphCapture capture;
+  HashingSink ignored;
+  NoProgress progress;
+  LayoutContext context{source, ignored, progress, u"0", true, {}, &capture};
+  OutlineParams params = DeriveOutlineParams(kFields);
+  BuildOutlineText(kText, params, context);
+  return capture.glyphs;
 }
 
-// Eight to fourteen horizontal and vertical strokes in the character cell,
-// like the strokes of a kanji.
-GlyphOutline KanjiLikeGlyph(std::mt19937& rng) {
-  std::uniform_int_distribution<int> strokes(8, 14), along(10, 170), length(30, 160), width(8, 16);
-  GlyphOutline glyph;
-  const int count = strokes(rng);
-  for (int s = 0; s < count; ++s) {
-    const double a = along(rng), b = along(rng) - 20, l = std::min(length(rng), 180 - static_cast<int>(a));
-    const double w = width(rng);
-    glyph.push_back(s % 2 ? Stroke(a, b, a + w, b + l, w / 3) : Stroke(b, a, b + l, a + w, w / 3));
-  }
-  return glyph;
-}
-
-std::vector<GlyphOutline> Text() {
-  std::mt19937 rng(40);
-  std::vector<GlyphOutline> glyphs;
-  for (int g = 0; g < kGlyphCount; ++g) glyphs.push_back(KanjiLikeGlyph(rng));
-  return glyphs;
-}
-
-// The emitter's loop: pen advanced per glyph, polylines, then hatch.
 template <typename ContourStep, typename FinishStep>
-void DrawText(const std::vector<GlyphOutline>& glyphs, HashingSink& sink, ContourStep contourStep,
-              FinishStep finishStep) {
-  OutlineParams params;
-  params.scale = kScale;
-  params.hatchWanted = true;
-  for (const GlyphOutline& glyph : glyphs) {
-    HatchCrossings crossings;
-    for (const Contour& contour : glyph) {
-      std::vector<TAcadPoint> vertices;
-      for (const GlyphPoint& p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
-      sink.AddPolyline(u"0", vertices);
-      contourStep(contour, params, kSpacing, crossings);
-    }
-    finishStep(crossings, params, u"0", sink);
-    params.x0 = params.x0 + kAdvance * params.scale * params.widthFactor;
-  }
-}
-
-HashingSink DrawFast(const std::vector<GlyphOutline>& glyphs) {
+HashingSink Draw(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spacing, ContourStep contourStep,
+                 FinishStep finishStep) {
   HashingSink sink;
-  DrawText(glyphs, sink, HatchContour, HatchFinish);
+  for (const PlacedGlyph& glyph : glyphs) {
+    HatchCrossings crossings;
+    for (const Contour& contour : glyph.contours) {
+      std::vector<TAcadPoint> vertices;
+      for (const GlyphPoint& p : contour) vertices.push_back(PlaceGlyphPoint(p, glyph.params));
+      sink.AddPolyline(u"0", vertices);
+      contourStep(contour, glyph.params, spacing, crossings);
+    }
+    finishStep(crossings, glyph.params, u"0", sink);
+  }
   return sink;
 }
 
+HashingSink DrawFast(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spacing) {
+  return Draw(glyphs, spacing, HatchContour, HatchFinish);
+}
+
+void SetCounters(benchmark::State& state, const std::vector<PlacedGlyph>& glyphs, const HashingSink& sink) {
+  std::size_t points = 0;
+  for (const PlacedGlyph& g : glyphs) {
+    for (const Contour& c : g.contours) points += c.size();
+  }
+  state.counters["glyphs"] = static_cast<double>(glyphs.size());
+  state.counters["points"] = static_cast<double>(points);
+  state.counters["lines"] = static_cast<double>(sink.lines);
+}
+
 void BM_HatchFast(benchmark::State& state) {
-  const std::vector<GlyphOutline> glyphs = Text();
-  std::size_t lines = 0;
+  const std::vector<PlacedGlyph> glyphs = LaidOutText();
+  const HatchSpacing spacing = DeriveHatchSpacing(kFields.height, kPitch);
+  HashingSink sink;
   for (auto _ : state) {
-    const HashingSink sink = DrawFast(glyphs);
-    lines = sink.lines;
+    sink = DrawFast(glyphs, spacing);
     benchmark::DoNotOptimize(sink.hash);
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  SetCounters(state, glyphs, sink);
 }
 BENCHMARK(BM_HatchFast)->Unit(benchmark::kMillisecond);
 
 void BM_HatchReference(benchmark::State& state) {
-  const std::vector<GlyphOutline> glyphs = Text();
-  const HashingSink fast = DrawFast(glyphs);
+  const std::vector<PlacedGlyph> glyphs = LaidOutText();
+  const HatchSpacing spacing = DeriveHatchSpacing(kFields.height, kPitch);
+  const HashingSink fast = DrawFast(glyphs, spacing);
   for (auto _ : state) {
-    HashingSink sink;
-    DrawText(glyphs, sink, ReferenceHatchContour, ReferenceHatchFinish);
+    const HashingSink sink = Draw(glyphs, spacing, ReferenceHatchContour, ReferenceHatchFinish);
     if (sink.lines != fast.lines || sink.hash != fast.hash) state.SkipWithError("the generators drew different lines");
   }
-  state.counters["lines"] = static_cast<double>(fast.lines);
+  SetCounters(state, glyphs, fast);
 }
 BENCHMARK(BM_HatchReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 

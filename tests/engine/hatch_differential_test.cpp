@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/plane_geometry.h"
+#include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
 
 namespace {
@@ -106,23 +106,6 @@ std::vector<GlyphOutline> AdversarialGlyphs() {
   return glyphs;
 }
 
-void ExpectSameCrossings(const HatchCrossings& got, const HatchCrossings& want) {
-  EXPECT_EQ(got.n, want.n);
-  ASSERT_EQ(got.entries.size(), want.entries.size());
-  for (std::size_t j = 0; j < got.entries.size(); ++j) {
-    ASSERT_EQ(got.entries[j].no, want.entries[j].no) << "entry " << j;
-    ASSERT_TRUE(SamePoint(got.entries[j].pt, want.entries[j].pt)) << "entry " << j;
-  }
-}
-
-void ExpectSameLines(const std::vector<RecordedLine>& got, const std::vector<RecordedLine>& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t j = 0; j < got.size(); ++j) {
-    ASSERT_EQ(got[j].layer, want[j].layer);
-    ASSERT_TRUE(SamePoint(got[j].p1, want[j].p1) && SamePoint(got[j].p2, want[j].p2)) << "line " << j;
-  }
-}
-
 // How often the corpus met the cases it is meant to: stored crossings that
 // coincide (a vertex on a line counted twice), crossings of one line at equal
 // distances from its start, and lines drawn.
@@ -132,32 +115,12 @@ struct Coverage {
   int lines = 0;
 };
 
-// Crossings of one line at equal distances from its start. The finish may
-// order such a group any way only because it holds one point several times
-// (it falls back to the exchange sort otherwise): check that generated
-// crossings are like that.
-void CheckTiesHoldOnePoint(const std::vector<TKpPos>& entries, const OutlineParams& params, Coverage& coverage) {
-  std::map<std::int32_t, std::vector<TAcadPoint>> byLine;
-  for (const TKpPos& e : entries) byLine[e.no].push_back(e.pt);
-  const long double startX = params.x0 - 200.0L * params.scale * params.widthFactor;
-  for (const auto& [no, points] : byLine) {
-    const TAcadPoint start{startX, points[0].y, 0};
-    for (std::size_t a = 0; a < points.size(); ++a) {
-      for (std::size_t b = a + 1; b < points.size(); ++b) {
-        if (PointDistance(points[a], start) != PointDistance(points[b], start)) continue;
-        ++coverage.tiedDistances;
-        EXPECT_TRUE(SamePoint(points[a], points[b])) << "line " << no;
-      }
-    }
-  }
-}
-
 void Tally(const HatchRun& run, const OutlineParams& params, Coverage& coverage) {
   const auto& e = run.crossings.entries;
   for (std::size_t j = 1; j < e.size(); ++j) {
     if (e[j].no == e[j - 1].no && PointDistance(e[j].pt, e[j - 1].pt) < 0.00001L) ++coverage.coincident;
   }
-  CheckTiesHoldOnePoint(e, params, coverage);
+  coverage.tiedDistances += CheckTiesHoldOnePoint(e, params);
   coverage.lines += static_cast<int>(run.lines.size());
 }
 
