@@ -42,10 +42,10 @@ void HatchFinish(const HatchCrossings& crossings, const OutlineParams& params, s
                  DrawingSink& sink) {
   if (crossings.entries.empty()) return;
   const ScanLineFamily family = MakeScanLineFamily(crossings.n, crossings.spacing.pitch, params);
-  const IndexBuckets byLine = CrossingsByScanLine(crossings.entries, static_cast<std::size_t>(ScanLineCount(family)));
+  const std::int32_t lineCount = ScanLineCount(family);
+  const IndexBuckets byLine = CrossingsByScanLine(crossings.entries, static_cast<std::size_t>(lineCount));
   std::vector<TAcadPoint> points;
   AlongLineOrder order;
-  const std::int32_t lineCount = ScanLineCount(family);
   for (std::int32_t no = 0; no < lineCount; ++no) {
     const std::span<const std::uint32_t> group = byLine[no];
     // An odd count leaves the line without hatch in this glyph.
