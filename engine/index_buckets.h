@@ -23,7 +23,7 @@ class IndexBuckets {
   std::size_t TotalSize() const { return items_.size(); }
 
  private:
-  std::vector<std::uint32_t> starts_;  // group k is items_[starts_[k], starts_[k + 1])
-  std::vector<std::uint32_t> cursor_;  // next free slot of each group while placing
+  std::vector<std::size_t> starts_;  // group k is items_[starts_[k], starts_[k + 1])
+  std::vector<std::size_t> cursor_;  // next free slot of each group while placing
   std::vector<std::uint32_t> items_;
 };
