@@ -154,17 +154,18 @@ class HatchCases : public testing::TestWithParam<HatchCase> {};
 
 TEST_P(HatchCases, DrawsTheExpectedLines) {
   const HatchCase& c = GetParam();
-  const std::vector<RecordedLine> got = RunHatch(Generator::kProduction, c.glyph, c.params, c.spacing).lines;
+  const std::vector<RecordedEntity> got = RunHatch(Generator::kProduction, c.glyph, c.params, c.spacing).lines;
   const std::vector<Line>& expected = c.expected;
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t j = 0; j < got.size(); ++j) {
     SCOPED_TRACE("line " + std::to_string(j));
+    ASSERT_TRUE(got[j].isLine);
     EXPECT_EQ(got[j].layer, kHatchLayer);
-    EXPECT_NEAR(static_cast<double>(got[j].p1.x), expected[j].x1, 1e-9);
-    EXPECT_NEAR(static_cast<double>(got[j].p2.x), expected[j].x2, 1e-9);
+    EXPECT_NEAR(static_cast<double>(got[j].points[0].x), expected[j].x1, 1e-9);
+    EXPECT_NEAR(static_cast<double>(got[j].points[1].x), expected[j].x2, 1e-9);
     // Every crossing of a line has the line's Y.
-    EXPECT_NEAR(static_cast<double>(got[j].p1.y), expected[j].y1, 1e-12);
-    EXPECT_EQ(got[j].p1.y, got[j].p2.y);
+    EXPECT_NEAR(static_cast<double>(got[j].points[0].y), expected[j].y1, 1e-12);
+    EXPECT_EQ(got[j].points[0].y, got[j].points[1].y);
   }
 }
 

@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "engine/hatch.h"
 #include "engine/plane_geometry.h"
-#include "tests/engine/line_recorder.h"
+#include "tests/support/recording_sink.h"
+
+// The 80 bits of the extended value (the rest of its storage is padding).
+inline bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+inline bool SamePoint(const TAcadPoint& a, const TAcadPoint& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 inline void ExpectSameCrossings(const HatchCrossings& got, const HatchCrossings& want) {
   EXPECT_EQ(got.n, want.n);
@@ -20,11 +28,15 @@ inline void ExpectSameCrossings(const HatchCrossings& got, const HatchCrossings&
   }
 }
 
-inline void ExpectSameLines(const std::vector<RecordedLine>& got, const std::vector<RecordedLine>& want) {
+inline void ExpectSameLines(const std::vector<RecordedEntity>& got, const std::vector<RecordedEntity>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t j = 0; j < got.size(); ++j) {
+    ASSERT_EQ(got[j].isLine, want[j].isLine);
     ASSERT_EQ(got[j].layer, want[j].layer);
-    ASSERT_TRUE(SamePoint(got[j].p1, want[j].p1) && SamePoint(got[j].p2, want[j].p2)) << "line " << j;
+    ASSERT_EQ(got[j].points.size(), want[j].points.size());
+    for (std::size_t k = 0; k < got[j].points.size(); ++k) {
+      ASSERT_TRUE(SamePoint(got[j].points[k], want[j].points[k])) << "entity " << j;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/plane_geometry.h"
+#include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
 
 namespace {
@@ -23,29 +24,29 @@ HatchCrossings OnOneLine(std::vector<long double> xs) {
   return crossings;
 }
 
-std::vector<RecordedLine> Finish(Generator generator, const HatchCrossings& crossings) {
-  LineRecorder sink;
+std::vector<RecordedEntity> Finish(Generator generator, const HatchCrossings& crossings) {
+  RecordingSink sink;
   if (generator == Generator::kProduction) {
     HatchFinish(crossings, OutlineParams{}, kHatchLayer, sink);
   } else {
     ReferenceHatchFinish(crossings, OutlineParams{}, kHatchLayer, sink);
   }
-  return sink.lines;
+  return sink.entities;
 }
 
 TEST(HatchFinish, APairExactlyTheMinimumLongDrawsNothingButTheNextPairDraws) {
-  const std::vector<RecordedLine> lines = Finish(Generator::kProduction, OnOneLine({20, 0.001L, 10, 0}));
+  const std::vector<RecordedEntity> lines = Finish(Generator::kProduction, OnOneLine({20, 0.001L, 10, 0}));
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].p1.x, 10);
-  EXPECT_EQ(lines[0].p2.x, 20);
+  EXPECT_EQ(lines[0].points[0].x, 10);
+  EXPECT_EQ(lines[0].points[1].x, 20);
 }
 
 TEST(HatchFinish, APairJustOverTheMinimumDraws) {
   const long double justOver = std::nextafter(0.001L, 1.0L);
-  const std::vector<RecordedLine> lines = Finish(Generator::kProduction, OnOneLine({justOver, 0}));
+  const std::vector<RecordedEntity> lines = Finish(Generator::kProduction, OnOneLine({justOver, 0}));
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].p1.x, 0);
-  EXPECT_EQ(lines[0].p2.x, justOver);
+  EXPECT_EQ(lines[0].points[0].x, 0);
+  EXPECT_EQ(lines[0].points[1].x, justOver);
 }
 
 TEST(HatchFinish, ALineWithAnOddCountDrawsNothing) {
@@ -59,14 +60,14 @@ TEST(HatchFinish, TiedDistancesOfDifferentPointsComeOutAsTheExchangeSortLeavesTh
   const long double above = std::nextafter(250.0L, 300.0L);
   ASSERT_EQ(PointDistance({250, kY, 0}, {-200, kY, 0}), PointDistance({above, kY, 0}, {-200, kY, 0}));
   const HatchCrossings crossings = OnOneLine({above, 250, 10, 300});
-  const std::vector<RecordedLine> lines = Finish(Generator::kProduction, crossings);
+  const std::vector<RecordedEntity> lines = Finish(Generator::kProduction, crossings);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(SameBits(lines[0].p2.x, 250));
-  EXPECT_TRUE(SameBits(lines[1].p1.x, above));
-  const std::vector<RecordedLine> reference = Finish(Generator::kReference, crossings);
+  EXPECT_TRUE(SameBits(lines[0].points[1].x, 250));
+  EXPECT_TRUE(SameBits(lines[1].points[0].x, above));
+  const std::vector<RecordedEntity> reference = Finish(Generator::kReference, crossings);
   ASSERT_EQ(reference.size(), 2u);
   for (std::size_t j = 0; j < 2; ++j) {
-    EXPECT_TRUE(SamePoint(lines[j].p1, reference[j].p1) && SamePoint(lines[j].p2, reference[j].p2));
+    EXPECT_TRUE(SamePoint(lines[j].points[0], reference[j].points[0]) && SamePoint(lines[j].points[1], reference[j].points[1]));
   }
 }
 
@@ -75,12 +76,12 @@ TEST(HatchFinish, LinesComeInScanLineOrderAndAlongEachLineWhateverTheStoringOrde
   const TKpPos stored[] = {{5, {60, 0, 0}}, {2, {30, 0, 0}}, {5, {50, 0, 0}},
                            {2, {20, 0, 0}}, {2, {-5, 0, 0}}, {2, {-7, 0, 0}}};
   crossings.entries.assign(std::begin(stored), std::end(stored));
-  const std::vector<RecordedLine> lines = Finish(Generator::kProduction, crossings);
+  const std::vector<RecordedEntity> lines = Finish(Generator::kProduction, crossings);
   const long double expected[][2] = {{-7, -5}, {20, 30}, {50, 60}};
   ASSERT_EQ(lines.size(), std::size(expected));
   for (std::size_t j = 0; j < lines.size(); ++j) {
-    EXPECT_EQ(lines[j].p1.x, expected[j][0]);
-    EXPECT_EQ(lines[j].p2.x, expected[j][1]);
+    EXPECT_EQ(lines[j].points[0].x, expected[j][0]);
+    EXPECT_EQ(lines[j].points[1].x, expected[j][1]);
   }
 }
 

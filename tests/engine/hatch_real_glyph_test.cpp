@@ -35,8 +35,8 @@ class BothGenerators : public GlyphHatch {
     ++glyphs;
   }
 
-  LineRecorder productionLines;
-  LineRecorder referenceLines;
+  RecordingSink productionLines;
+  RecordingSink referenceLines;
   int glyphs = 0;
 
  private:
@@ -91,13 +91,13 @@ TEST_P(RealGlyphs, GiveTheReferenceOutputBitForBit) {
   ASSERT_TRUE(glyphs.UsedFaceMatchesRequest()) << glyphs.UsedFaceDescription();
   OutlineParams params = DeriveOutlineParams(c.fields);
   BothGenerators both(DeriveHatchSpacing(c.fields.height, c.pitch));
-  LineRecorder outlines;
+  RecordingSink outlines;
   SilentProgress progress;
   LayoutContext context{glyphs, outlines, progress, u"0", true, {}, &both};
   BuildOutlineText(Utf8ToUtf16(c.text), params, context);
   EXPECT_EQ(both.glyphs, static_cast<int>(Utf8ToUtf16(c.text).size()));
-  EXPECT_GT(both.referenceLines.lines.size(), 100u);
-  ExpectSameLines(both.productionLines.lines, both.referenceLines.lines);
+  EXPECT_GT(both.referenceLines.entities.size(), 100u);
+  ExpectSameLines(both.productionLines.entities, both.referenceLines.entities);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RealGlyphs, testing::ValuesIn(kTexts),

@@ -6,13 +6,13 @@
 
 #include "engine/hatch.h"
 #include "tests/engine/hatch_reference.h"
-#include "tests/engine/line_recorder.h"
+#include "tests/support/recording_sink.h"
 
 enum class Generator { kProduction, kReference };
 
 struct HatchRun {
   HatchCrossings crossings;
-  std::vector<RecordedLine> lines;
+  std::vector<RecordedEntity> lines;
 };
 
 inline constexpr std::u16string_view kHatchLayer = u"HATCH";
@@ -20,7 +20,7 @@ inline constexpr std::u16string_view kHatchLayer = u"HATCH";
 inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const OutlineParams& params,
                          const HatchSpacing& spacing) {
   HatchRun run;
-  LineRecorder sink;
+  RecordingSink sink;
   for (const Contour& contour : glyph) {
     if (generator == Generator::kProduction) {
       HatchContour(contour, params, spacing, run.crossings);
@@ -33,7 +33,7 @@ inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const O
   } else {
     ReferenceHatchFinish(run.crossings, params, kHatchLayer, sink);
   }
-  run.lines = std::move(sink.lines);
+  run.lines = std::move(sink.entities);
   return run;
 }
 
