@@ -24,6 +24,27 @@ def vertices(polyline):
     return [(v.dxf.location.x, v.dxf.location.y) for v in polyline.vertices]
 
 
+def inside_even_odd(point, rings):
+    """Even-odd rule over every ring: inside the lettering, outside the counters."""
+    x, y = point
+    inside = False
+    for ring in rings:
+        for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+    return inside
+
+
+def on_boundary(point, rings, tolerance=1e-6):
+    """A hatch line may run exactly along a horizontal edge of the outline."""
+    x, y = point
+    for ring in rings:
+        for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]):
+            if abs(y0 - y) < tolerance and abs(y1 - y) < tolerance and min(x0, x1) <= x <= max(x0, x1):
+                return True
+    return False
+
+
 def area(points):
     return abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))) / 2
 
@@ -77,6 +98,29 @@ class CliOnRealFonts(unittest.TestCase):
             self.assertGreater(max(xs) - min(xs), 3)
             self.assertGreater(area(pts), 0.8 * box)
 
+    def test_hatch_fills_the_letters_and_leaves_the_counters_empty(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "--hatch", "--pitch", "0.25", "AOB8", "-o", "h.dxf")
+        doc, auditor, outlines = polylines(self.path("h.dxf"))
+        self.assertFalse(auditor.has_errors)
+        rings = [vertices(p) for p in outlines]
+        hatch = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+        self.assertGreater(len(hatch), 4 * 20)
+        for line in hatch:
+            (x0, y0), (x1, y1) = (line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)
+            self.assertEqual(y0, y1)
+            self.assertLess(x0, x1)
+            for k in range(1, 20):
+                t = k / 20
+                point = (x0 + t * (x1 - x0), y0)
+                self.assertTrue(inside_even_odd(point, rings) or on_boundary(point, rings), (x0, x1, y0))
+
+    def test_hatch_only_writes_lines(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "--no-outline", "O", "-o", "o.dxf")
+        doc, auditor, outlines = polylines(self.path("o.dxf"))
+        self.assertFalse(auditor.has_errors)
+        self.assertEqual(outlines, [])
+        self.assertGreater(len([e for e in doc.modelspace() if e.dxftype() == "LINE"]), 5)
+
     def test_default_face_writes_a_file_named_after_the_text(self):
         result = self.letter("袋文字")
         self.assertEqual(result.stderr, "")
@@ -96,6 +140,10 @@ class CliOnRealFonts(unittest.TestCase):
             (["--font-file", self.path("missing.ttf"), "A"], "missing.ttf"),
             (["--font-file", not_a_font, "A"], "notes.ttf"),
             (["-o", self.path("no/such/dir/out.dxf"), "A"], "no/such/dir/out.dxf"),
+            (["--hatch", "--pitch", "0", "A"], "Floating point division by zero"),
+            (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
+            (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--codepage", "99999", "A"], "99999"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
