@@ -21,10 +21,10 @@ struct OutlineParams {
 // The texts of the height, width-factor, oblique (degrees) and division
 // fields and the two check boxes, as the user left them.
 struct OutlineFields {
-  std::u16string height;
-  std::u16string width;
-  std::u16string oblique;
-  std::u16string division;
+  std::u16string height{};
+  std::u16string width{};
+  std::u16string oblique{};
+  std::u16string division{};
   bool noOutline = false;
   bool hatch = false;
 };

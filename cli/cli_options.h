@@ -1,0 +1,36 @@
+#pragma once
+// The command line of `sorvane`: the main window's fields as options.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CliOptions {
+  // Field texts, as typed; validated when the run derives its numbers.
+  std::string height = "200.0";
+  std::string width = "1.0";
+  std::string oblique = "0.0";
+  std::string division = "5";
+  std::string pitch = "2.0";
+  bool hatch = false;
+  bool noOutline = false;
+
+  std::string face = "ＭＳ Ｐ明朝";
+  std::optional<std::string> fontFile;
+  int faceIndex = 0;
+  bool bold = false;
+  bool italic = false;
+
+  std::string layer = "0";
+  unsigned codePage = 932;
+  std::optional<std::string> output;
+  std::optional<std::string> svg;
+
+  bool help = false;
+  std::string text;
+};
+
+// Throws std::invalid_argument with a one-line message for a bad command line.
+CliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+extern const char* const kCliHelp;

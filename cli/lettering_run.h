@@ -1,0 +1,11 @@
+#pragma once
+// One run of the command: the text lettered into a DXF file (and a picture).
+
+#include <cstdio>
+
+#include "cli/cli_options.h"
+
+// Writes the files the options ask for; notices (a substituted face) go to
+// `notices`. Throws with a one-line message on any failure, before the output
+// file is touched where the failure can be known in advance.
+void RunLettering(const CliOptions& options, std::FILE* notices);

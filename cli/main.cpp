@@ -1,0 +1,40 @@
+// sorvane: hollow lettering from a TrueType face into a DXF R12 file.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/lettering_run.h"
+
+namespace {
+
+// Blanks and control characters only: nothing to letter.
+bool IsBlank(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c > 32) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const CliOptions options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+      std::fputs(kCliHelp, stdout);
+      return 0;
+    }
+    if (IsBlank(options.text)) {
+      std::fputs("sorvane: the text is blank; nothing written\n", stderr);
+      return 0;
+    }
+    RunLettering(options, stderr);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "sorvane: %s\n", e.what());
+    return 1;
+  }
+}

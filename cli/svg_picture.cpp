@@ -1,0 +1,61 @@
+#include "cli/svg_picture.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// Locale-free shortest text of a coordinate.
+std::string Num(double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3).ptr;
+  return std::string(buf, end);
+}
+
+// SVG's Y runs down; the drawing's runs up.
+std::string Point(const TAcadPoint& p) {
+  return Num(static_cast<double>(p.x)) + "," + Num(static_cast<double>(-p.y));
+}
+
+}  // namespace
+
+void SvgPicture::Include(const TAcadPoint& p) {
+  const double x = static_cast<double>(p.x), y = static_cast<double>(p.y);
+  if (bounds_.minX > bounds_.maxX) {
+    bounds_ = {x, y, x, y};
+    return;
+  }
+  bounds_ = {std::min(bounds_.minX, x), std::min(bounds_.minY, y), std::max(bounds_.maxX, x),
+             std::max(bounds_.maxY, y)};
+}
+
+void SvgPicture::AddPolyline(std::u16string_view, std::span<const TAcadPoint> vertices) {
+  polylines_.emplace_back(vertices.begin(), vertices.end());
+  for (const TAcadPoint& p : vertices) Include(p);
+}
+
+void SvgPicture::AddLine(std::u16string_view, const TAcadPoint& p1, const TAcadPoint& p2) {
+  lines_.emplace_back(p1, p2);
+  Include(p1);
+  Include(p2);
+}
+
+std::string SvgPicture::Render() const {
+  const Bounds b = bounds_.minX > bounds_.maxX ? Bounds{0, 0, 1, 1} : bounds_;
+  const double w = std::max(b.maxX - b.minX, 1e-9), h = std::max(b.maxY - b.minY, 1e-9);
+  const double margin = std::max(w, h) * 0.02, stroke = std::max(w, h) / 1500;
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + Num(b.minX - margin) + " " +
+                    Num(-b.maxY - margin) + " " + Num(w + 2 * margin) + " " + Num(h + 2 * margin) +
+                    "\" width=\"1200\">\n<rect x=\"" + Num(b.minX - margin) + "\" y=\"" + Num(-b.maxY - margin) +
+                    "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n<g fill=\"none\" stroke-width=\"" +
+                    Num(stroke) + "\" stroke-linejoin=\"round\">\n";
+  std::string hatch = "<path stroke=\"#2060c0\" d=\"";
+  for (const auto& [p1, p2] : lines_) hatch += "M" + Point(p1) + "L" + Point(p2);
+  if (!lines_.empty()) svg += hatch + "\"/>\n";
+  for (const auto& polyline : polylines_) {
+    svg += "<polygon stroke=\"black\" points=\"";
+    for (const TAcadPoint& p : polyline) svg += Point(p) + " ";
+    svg += "\"/>\n";
+  }
+  return svg + "</g>\n</svg>\n";
+}

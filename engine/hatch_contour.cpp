@@ -1,0 +1,107 @@
+// HatchContour: every scan line in order, and on each the contour's edges in
+// order. Work that does not depend on the scan line (placing the points,
+// each edge's angle and extension) is done once per contour, and a pass
+// visits only the edges whose Y range can reach its line; a skipped edge
+// could not have crossed the line, so the stored crossings, their order and
+// the vertex test's state come out as if every edge had been tried.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "engine/hatch.h"
+#include "engine/hatch_edge_reach.h"
+#include "engine/hatch_edges.h"
+#include "engine/hatch_scan_lines.h"
+#include "engine/plane_geometry.h"
+
+namespace {
+
+// Crossings closer than this in both x and y are crossings at one vertex.
+constexpr long double kCoincidence = 0.00001L;
+
+bool Coincide(const TAcadPoint& a, const TAcadPoint& b) {
+  return std::fabs(a.x - b.x) < kCoincidence && std::fabs(a.y - b.y) < kCoincidence;
+}
+
+bool Crosses(const ScanLine& line, const ExtendedEdge& edge, TAcadPoint& at) {
+  return IntersectSegments(line.start, line.end, edge.start, edge.end, true, at);
+}
+
+// One pass of a contour over one scan line, with the state of the vertex
+// test: the pass's first stored crossing and the edge that produced it.
+class ScanPass {
+ public:
+  ScanPass(const ScanLine& line, std::span<const ExtendedEdge> edges) : line_(line), edges_(edges) {}
+
+  const ScanLine& Line() const { return line_; }
+
+  // Whether crossing x of edge i is stored. Both edges meeting at a vertex on
+  // the line report it; it counts twice when they lie on one side of the line
+  // (the contour touches it) and once when they lie on opposite sides.
+  bool Keeps(std::size_t i, const TAcadPoint& x, const std::vector<TKpPos>& stored) {
+    const bool closing = i + 1 == edges_.size();
+    if (closing && i >= 1 && first_ && Coincide(x, *first_)) return OnOneSide(i, firstEdge_);
+    if (i >= 1 && !stored.empty() && Coincide(x, stored.back().pt)) return OnOneSide(i, i - 1);
+    return true;
+  }
+
+  void NoteStored(std::size_t i, const TAcadPoint& x) {
+    if (first_) return;
+    first_ = x;
+    firstEdge_ = i;
+  }
+
+ private:
+  // Both edges reach the offset line, or neither does.
+  bool OnOneSide(std::size_t i, std::size_t j) { return ReachesOffset(i) == ReachesOffset(j); }
+
+  bool ReachesOffset(std::size_t i) {
+    if (!offset_) offset_ = OffsetScanLine(line_);
+    TAcadPoint unused;
+    return Crosses(*offset_, edges_[i], unused);
+  }
+
+  ScanLine line_;
+  std::span<const ExtendedEdge> edges_;
+  std::optional<ScanLine> offset_;  // made on first use: most passes never need it
+  std::optional<TAcadPoint> first_;
+  std::size_t firstEdge_ = 0;
+};
+
+void HatchPass(std::int32_t no, std::span<const std::uint32_t> candidates, ScanPass& pass,
+               std::span<const ExtendedEdge> edges, std::vector<TKpPos>& stored) {
+  for (const std::uint32_t i : candidates) {
+    TAcadPoint x;
+    if (!Crosses(pass.Line(), edges[i], x)) continue;
+    if (!pass.Keeps(i, x, stored)) continue;
+    stored.push_back({no, x});
+    pass.NoteStored(i, x);
+  }
+}
+
+void ReserveAtLeast(std::vector<TKpPos>& entries, std::size_t size) {
+  if (size > entries.capacity()) entries.reserve(std::max(size, 2 * entries.capacity()));
+}
+
+}  // namespace
+
+void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
+                  HatchCrossings& crossings) {
+  const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
+  crossings.n = family.n;
+  crossings.spacing = spacing;
+  const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params);
+  const IndexBuckets candidates = EdgesByScanLine(edges, family);
+  // Every candidate gives at most one crossing; growing once spares the
+  // repeated copying of a list that reaches tens of thousands of entries.
+  ReserveAtLeast(crossings.entries, crossings.entries.size() + candidates.TotalSize());
+  const std::int32_t lineCount = ScanLineCount(family);
+  for (std::int32_t no = 0; no < lineCount; ++no) {
+    // A pass without candidates stores nothing and leaves no state behind.
+    if (candidates[no].empty()) continue;
+    ScanPass pass(ScanLineAt(family, no), edges);
+    HatchPass(no, candidates[no], pass, edges, crossings.entries);
+  }
+}

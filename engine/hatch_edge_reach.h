@@ -1,0 +1,14 @@
+#pragma once
+// Which scan lines each extended contour edge can cross: a conservative
+// filter so that a pass tests only the edges that may reach its line. The
+// exact crossing test still decides.
+
+#include <span>
+
+#include "engine/hatch_edges.h"
+#include "engine/hatch_scan_lines.h"
+#include "engine/index_buckets.h"
+
+// For every scan line of the family, the numbers of the edges whose extended
+// Y range (widened by a rounding margin) holds the line's Y, in edge order.
+IndexBuckets EdgesByScanLine(std::span<const ExtendedEdge> edges, const ScanLineFamily& family);

@@ -1,0 +1,26 @@
+#include "engine/hatch_edges.h"
+
+#include "engine/plane_geometry.h"
+
+namespace {
+
+constexpr double kEdgeExtension = 0.00001;
+
+}  // namespace
+
+ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b) {
+  const double angle = static_cast<double>(PointAngle(a, b));
+  return {PolarPoint(a, angle, -kEdgeExtension), PolarPoint(b, angle, kEdgeExtension)};
+}
+
+std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params) {
+  std::vector<TAcadPoint> placed;
+  placed.reserve(contour.size());
+  for (const GlyphPoint& p : contour) placed.push_back(PlaceGlyphPoint(p, params));
+  std::vector<ExtendedEdge> edges;
+  edges.reserve(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    edges.push_back(ExtendEdge(placed[i], placed[(i + 1) % placed.size()]));
+  }
+  return edges;
+}

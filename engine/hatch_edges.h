@@ -1,0 +1,21 @@
+#pragma once
+// Contour edges as the hatch generator tests them: in drawing units and
+// lengthened by 0.00001 at both ends, so that both edges meeting at a vertex
+// on a scan line report a crossing there.
+
+#include <vector>
+
+#include "dxf/acad_point.h"
+#include "engine/glyph_outline.h"
+#include "engine/outline_params.h"
+
+struct ExtendedEdge {
+  TAcadPoint start;
+  TAcadPoint end;
+};
+
+// The edge from a to b, extended along its own direction.
+ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b);
+
+// Edge i runs from point i to point i + 1; the last closes the contour.
+std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params);

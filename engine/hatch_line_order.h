@@ -1,0 +1,29 @@
+#pragma once
+// Ordering the crossings of one scan line along it, by distance from the
+// line's start, with the result of an exchange sort: for each position, every
+// later entry strictly nearer than the one now there is swapped in.
+
+#include <vector>
+
+#include "dxf/acad_point.h"
+
+class AlongLineOrder {
+ public:
+  // `points` in storing order. O(m log m) when every group of equal
+  // distances holds identical points (then any order within a group gives
+  // the same sequence); otherwise the exchange sort itself runs, since it
+  // alone decides how such a group comes out.
+  void Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+
+ private:
+  struct Keyed {
+    long double distance;
+    TAcadPoint point;
+  };
+
+  void KeyByDistance(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+  bool HasAmbiguousTie() const;
+  void ExchangeSort();
+
+  std::vector<Keyed> keyed_;  // kept between lines to spare an allocation per line
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Plane geometry on drawing points in extended precision: the hatch generator
+// lengthens edges, offsets scan lines, finds crossings and orders them with
+// these. The z coordinate never takes part in a computation.
+
+#include "dxf/acad_point.h"
+
+// The point at `distance` from `base` in direction `angle` (radians). The four
+// axis directions (angle exactly 0, pi/2, pi or 3pi/2 as doubles) move along
+// one axis only, so the other coordinate keeps its bits. Carries base's z.
+TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance);
+
+// Planar distance; z is ignored.
+long double PointDistance(const TAcadPoint& a, const TAcadPoint& b);
+
+// Direction from `from` to `to` in [0, 2pi). A step under 1e-5 in x counts as
+// vertical (checked first), under 1e-5 in y as horizontal; coincident points
+// give 3pi/2.
+long double PointAngle(const TAcadPoint& from, const TAcadPoint& to);
+
+// The crossing of p1-p2 with p3-p4, computed along the first segment (so a
+// horizontal first segment gives r.y == p1.y exactly) and carrying p1's z.
+// A determinant of magnitude 1e-12 or less means parallel. With
+// `segmentsOnly` the crossing must lie on both segments, with the near ends
+// (p1, p3) excluded by a bound of 1e-12 and the far ends included. On false,
+// r is left untouched.
+bool IntersectSegments(const TAcadPoint& p1, const TAcadPoint& p2, const TAcadPoint& p3,
+                       const TAcadPoint& p4, bool segmentsOnly, TAcadPoint& r);

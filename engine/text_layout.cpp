@@ -1,0 +1,84 @@
+#include "engine/text_layout.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace {
+
+constexpr char32_t kReferenceCharacter = U'A';
+constexpr char32_t kBlank = U' ';
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+
+// A surrogate starts a two-unit character; the unit after the text's end is 0.
+// A proper pair gives its scalar value, anything else the replacement character.
+char32_t TwoUnitCode(char16_t high, char16_t low) {
+  if (high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
+    return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (low - 0xDC00);
+  }
+  return kReplacementCharacter;
+}
+
+// Reads the character at unit i and moves i past it.
+char32_t NextCharacter(std::u16string_view text, std::size_t& i) {
+  const char16_t unit = text[i++];
+  if (!IsSurrogate(unit)) return unit;
+  const char16_t next = i < text.size() ? text[i] : u'\0';
+  ++i;
+  return TwoUnitCode(unit, next);
+}
+
+// A character without advance moves the pen by the width of the reference "A".
+int AdvanceOf(GlyphSource& glyphs, char32_t code) {
+  const int width = glyphs.AdvanceWidth(code);
+  return width != 0 ? width : glyphs.AdvanceWidth(kReferenceCharacter);
+}
+
+void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
+  const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
+  if (r == 0) throw ArithmeticError(kDivisionByZeroMessage);
+  params.scale = static_cast<double>(static_cast<long double>(params.scale) * 200 / r);
+}
+
+void EmitContour(const Contour& contour, const OutlineParams& params, LayoutContext& context) {
+  std::vector<TAcadPoint> vertices;
+  vertices.reserve(contour.size());
+  for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
+  context.sink.AddPolyline(context.layer, vertices);
+}
+
+}  // namespace
+
+void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context) {
+  if (text.empty()) return;
+  ScaleToReferenceHeight(params, context.glyphs);
+  ProgressIndicator& progress = context.progress;
+  const int step = progress.Maximum() / static_cast<int>(text.size());
+  progress.SetPosition(step);
+  int previousAdvance = 0;
+  for (std::size_t i = 0; i < text.size() && i < kMaxLayoutUnits;) {
+    params.x0 = static_cast<double>(params.x0 + (static_cast<long double>(previousAdvance) * params.scale) *
+                                                    params.widthFactor);
+    const char32_t code = NextCharacter(text, i);
+    previousAdvance = AdvanceOf(context.glyphs, code);
+    if (code != kBlank) EmitGlyph(code, params, context);
+    progress.SetPosition(progress.Position() + step);
+  }
+  progress.SetPosition(progress.Maximum());
+  progress.SetPosition(0);
+}
+
+void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& context) {
+  if (context.beforeGlyph) context.beforeGlyph();
+  if (!context.emitEnabled) return;
+  if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
+  const GlyphOutline glyph = ReadGlyphOutline(context.glyphs, code, params.divisionCount);
+  for (const Contour& contour : glyph) {
+    if (params.contoursWanted) EmitContour(contour, params, context);
+    if (params.hatchWanted) context.hatch->AfterContour(contour, params);
+  }
+  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, context.sink);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Laying a line of text out along the baseline and emitting every character as
+// hollow lettering: one closed polyline per contour, then the glyph's hatch.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dxf/drawing_sink.h"
+#include "engine/glyph_outline.h"
+#include "engine/glyph_source.h"
+#include "engine/outline_params.h"
+#include "engine/progress.h"
+
+// At most this many UTF-16 units of a text are laid out.
+inline constexpr std::size_t kMaxLayoutUnits = 255;
+
+// The two hatch points of a glyph's emission: after each contour and after the
+// last one. An implementation keeps one glyph's crossings and starts afresh
+// after AfterLastContour.
+class GlyphHatch {
+ public:
+  virtual ~GlyphHatch() = default;
+  virtual void AfterContour(const Contour& contour, const OutlineParams& params) = 0;
+  virtual void AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) = 0;
+};
+
+// What a run draws with and into.
+struct LayoutContext {
+  GlyphSource& glyphs;
+  DrawingSink& sink;
+  ProgressIndicator& progress;
+  std::u16string layer = u"0";
+  bool emitEnabled = true;
+  // Runs before every glyph (the window brings the host forward); may be empty.
+  std::function<void()> beforeGlyph;
+  // Required when the run's params want hatching.
+  GlyphHatch* hatch = nullptr;
+};
+
+// Scales so that the reference "A" gets the typed height, then emits the text
+// character by character. Throws ArithmeticError when "A" has no height.
+void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context);
+
+void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& context);

@@ -1,0 +1,48 @@
+#include "platform/freetype/freetype_glyph_source.h"
+
+#include "engine/utf16.h"
+#include "platform/freetype/face_lookup.h"
+#include "platform/freetype/freetype_handles.h"
+#include "platform/freetype/scaled_face.h"
+
+// The FreeType library every face is opened with, and the fontconfig lookup.
+class FontSystem {
+ public:
+  FtLibrary library = NewFreeTypeLibrary();
+  FaceLookup lookup;
+};
+
+FreeTypeGlyphSource::FreeTypeGlyphSource() : fonts_(std::make_unique<FontSystem>()) {}
+
+FreeTypeGlyphSource::~FreeTypeGlyphSource() = default;
+FreeTypeGlyphSource::FreeTypeGlyphSource(FreeTypeGlyphSource&&) noexcept = default;
+FreeTypeGlyphSource& FreeTypeGlyphSource::operator=(FreeTypeGlyphSource&&) noexcept = default;
+
+void FreeTypeGlyphSource::SetFace(const FaceStyle& style) {
+  const FoundFace found = fonts_->lookup.Find(Utf16ToUtf8(style.face), style.bold, style.italic);
+  Use(found.file, found.index, style.bold, style.italic, found.matchesRequest);
+}
+
+void FreeTypeGlyphSource::SetFontFile(const std::filesystem::path& file, int faceIndex, bool bold, bool italic) {
+  Use(file, faceIndex, bold, italic, true);
+}
+
+std::vector<std::uint8_t> FreeTypeGlyphSource::NativeOutline(char32_t code) {
+  return face_ ? face_->NativeOutline(code) : std::vector<std::uint8_t>{};
+}
+
+int FreeTypeGlyphSource::AdvanceWidth(char32_t code) { return face_ ? face_->AdvanceWidth(code) : 0; }
+
+std::string FreeTypeGlyphSource::UsedFaceDescription() const {
+  return face_ ? face_->Description() : "no face chosen";
+}
+
+bool FreeTypeGlyphSource::UsedFaceMatchesRequest() const { return face_ && matchesRequest_; }
+
+// The face in use changes only once the new one is open, so a failure leaves
+// the previous face in place.
+void FreeTypeGlyphSource::Use(const std::filesystem::path& file, int faceIndex, bool bold, bool italic,
+                              bool matchesRequest) {
+  face_ = std::make_unique<ScaledFace>(OpenFace(fonts_->library.get(), file, faceIndex), file, bold, italic);
+  matchesRequest_ = matchesRequest;
+}

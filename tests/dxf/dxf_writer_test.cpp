@@ -1,0 +1,131 @@
+#include "dxf/dxf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/dxf/temp_dir.h"
+
+namespace {
+
+// Each line followed by CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) (text += line) += "\r\n";
+  return text;
+}
+
+const std::string kOpening = Lines({
+    "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC",
+    "  0", "SECTION", "  2", "TABLES", "  0", "ENDSEC",
+    "  0", "SECTION", "  2", "BLOCKS", "  0", "ENDSEC",
+    "  0", "SECTION", "  2", "ENTITIES",
+});
+const std::string kClosing = Lines({"  0", "ENDSEC", "  0", "EOF"});
+
+std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+class DxfWriterTest : public testing::Test {
+ protected:
+  // The file a whole run writes with the given entities.
+  template <typename AddEntities>
+  std::string FileOfRun(AddEntities addEntities, unsigned codePage = 932) {
+    DrawingBuffer buffer(codePage);
+    BeginDrawing(buffer);
+    addEntities(buffer);
+    EndDrawing(buffer, dir_.Path() / "run.dxf");
+    return ReadFileBytes(dir_.Path() / "run.dxf");
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(DxfWriterTest, ThreeVertexPolylineGivesTheWhole76LineFile) {
+  const std::vector<TAcadPoint> triangle = {{0, 0, 0}, {12.5L, -3.25L, 7}, {1234.5L, -0.0000004L, -7}};
+  const std::string file = FileOfRun([&](DrawingBuffer& b) { b.AddPolyline(u"0", triangle); });
+
+  const std::string expected = kOpening + Lines({
+      "  0", "POLYLINE", "  8", "0", " 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70", "     1",
+      "  0", "VERTEX", "  8", "0", " 10", "0.000000", " 20", "0.000000", " 30", "0.0",
+      "  0", "VERTEX", "  8", "0", " 10", "12.500000", " 20", "-3.250000", " 30", "0.0",
+      "  0", "VERTEX", "  8", "0", " 10", "1234.500000", " 20", "0.000000", " 30", "0.0",
+      "  0", "SEQEND",
+  }) + kClosing;
+  EXPECT_EQ(file, expected);
+  EXPECT_EQ(LineCount(file), 76u);
+}
+
+TEST_F(DxfWriterTest, LineAddsTwelveLinesWithoutZ) {
+  const std::string file = FileOfRun(
+      [](DrawingBuffer& b) { b.AddLine(u"0", {-1.5L, 2.0000005L, 9}, {1e6L, -0.25L, 9}); });
+
+  const std::string expected = kOpening + Lines({
+      "  0", "LINE", "  8", "0", " 10", "-1.500000", " 20", "2.000001", " 11", "1000000.000000", " 21", "-0.250000",
+  }) + kClosing;
+  EXPECT_EQ(file, expected);
+  EXPECT_EQ(LineCount(file), 26u + 12u + 4u);
+}
+
+TEST_F(DxfWriterTest, DrawingWithoutEntitiesIsOpeningAndClosing) {
+  EXPECT_EQ(FileOfRun([](DrawingBuffer&) {}), kOpening + kClosing);
+}
+
+struct ShortPolylineCase {
+  const char* label;
+  std::vector<TAcadPoint> vertices;
+  std::string entity;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShortPolylineCase& c) { return out << c.label; }
+
+class ShortPolylines : public DxfWriterTest, public testing::WithParamInterface<ShortPolylineCase> {};
+
+TEST_P(ShortPolylines, WriteHeaderGivenVerticesAndSeqend) {
+  const std::string file = FileOfRun([&](DrawingBuffer& b) { b.AddPolyline(u"L", GetParam().vertices); });
+  EXPECT_EQ(file, kOpening + GetParam().entity + kClosing);
+}
+
+const std::string kPolylineStartOnL =
+    Lines({"  0", "POLYLINE", "  8", "L", " 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70", "     1"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Vertices, ShortPolylines,
+    testing::Values(
+        ShortPolylineCase{"None", {}, kPolylineStartOnL + Lines({"  0", "SEQEND"})},
+        ShortPolylineCase{"One",
+                          {{3, 4, 5}},
+                          kPolylineStartOnL + Lines({"  0", "VERTEX", "  8", "L", " 10", "3.000000", " 20",
+                                                     "4.000000", " 30", "0.0", "  0", "SEQEND"})}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Every entity names its own layer, also when the layer changes from one
+// entity to the next and back.
+TEST_F(DxfWriterTest, EachEntityCarriesItsOwnLayerInTheCodePage) {
+  const TAcadPoint vertex[] = {{1, 2, 0}};
+  const std::string file = FileOfRun([&](DrawingBuffer& b) {
+    b.AddPolyline(u"図面", vertex);
+    b.AddLine(u"hatch lines", {0, 0, 0}, {1, 1, 0});
+    b.AddLine(u"", {0, 0, 0}, {1, 1, 0});
+    b.AddPolyline(u"図面", vertex);
+  });
+  const std::string_view sjis = "\x90\x7d\x96\xca";
+  const std::string polyline =
+      Lines({"  0", "POLYLINE", "  8", sjis, " 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 70",
+             "     1", "  0", "VERTEX", "  8", sjis, " 10", "1.000000", " 20", "2.000000", " 30", "0.0", "  0",
+             "SEQEND"});
+  const std::string lineCoordinates =
+      Lines({" 10", "0.000000", " 20", "0.000000", " 11", "1.000000", " 21", "1.000000"});
+  EXPECT_EQ(file, kOpening + polyline + Lines({"  0", "LINE", "  8", "hatch lines"}) + lineCoordinates +
+                      Lines({"  0", "LINE", "  8", ""}) + lineCoordinates + polyline + kClosing);
+}
+
+TEST_F(DxfWriterTest, UnknownCodePageFailsAtTheFirstLayer) {
+  DrawingBuffer buffer(4242);
+  BeginDrawing(buffer);
+  EXPECT_THROW(buffer.AddLine(u"0", {}, {}), std::runtime_error);
+}
+
+}  // namespace

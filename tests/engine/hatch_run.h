@@ -1,0 +1,42 @@
+#pragma once
+// Runs one glyph through a hatch generator the way the glyph emitter does:
+// HatchContour after every contour, HatchFinish after the last.
+
+#include <string_view>
+
+#include "engine/hatch.h"
+#include "tests/engine/hatch_reference.h"
+#include "tests/support/recording_sink.h"
+
+enum class Generator { kProduction, kReference };
+
+struct HatchRun {
+  HatchCrossings crossings;
+  std::vector<RecordedEntity> lines;
+};
+
+inline constexpr std::u16string_view kHatchLayer = u"HATCH";
+
+inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const OutlineParams& params,
+                         const HatchSpacing& spacing) {
+  HatchRun run;
+  RecordingSink sink;
+  for (const Contour& contour : glyph) {
+    if (generator == Generator::kProduction) {
+      HatchContour(contour, params, spacing, run.crossings);
+    } else {
+      ReferenceHatchContour(contour, params, spacing, run.crossings);
+    }
+  }
+  if (generator == Generator::kProduction) {
+    HatchFinish(run.crossings, params, kHatchLayer, sink);
+  } else {
+    ReferenceHatchFinish(run.crossings, params, kHatchLayer, sink);
+  }
+  run.lines = std::move(sink.entities);
+  return run;
+}
+
+inline Contour Rectangle(double left, double bottom, double right, double top) {
+  return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+}

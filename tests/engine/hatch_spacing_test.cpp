@@ -1,0 +1,96 @@
+// The hatch spacing read from the field texts, the scan-line family it makes,
+// and the spacings refused before anything is drawn.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/hatch.h"
+#include "engine/hatch_scan_lines.h"
+
+namespace {
+
+TEST(HatchSpacing, InitialFieldsGiveLinesThroughThePenOrigin) {
+  const HatchSpacing spacing = DeriveHatchSpacing(u"200", u"2");
+  OutlineParams params;
+  params.y0 = 7.25;
+  const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
+  EXPECT_EQ(family.n, 175);
+  EXPECT_EQ(ScanLineCount(family), 176);
+  EXPECT_EQ(ScanLineY(family, 0), 7.25L - 68);
+  EXPECT_EQ(ScanLineY(family, 34), 7.25L);
+  EXPECT_EQ(ScanLineY(family, 175), 7.25L + 282);
+}
+
+TEST(HatchSpacing, LinesReachFromLeftToRightOfThePenOrigin) {
+  OutlineParams params;
+  params.scale = 0.5;
+  params.widthFactor = -2;
+  params.x0 = 10;
+  const ScanLine line = ScanLineAt(MakeScanLineFamily(17, 10, params), 0);
+  EXPECT_EQ(line.start.x, 10 + 200);
+  EXPECT_EQ(line.end.x, 10 - 400);
+  // Mirrored lines run leftward; their offset line lies below them.
+  EXPECT_EQ(OffsetScanLine(line).start.y, line.start.y - static_cast<long double>(0.0001));
+}
+
+struct RefusedSpacing {
+  std::string name;
+  std::u16string height, pitch;
+  std::string message;  // an empty one: a conversion error
+};
+
+void PrintTo(const RefusedSpacing& c, std::ostream* os) { *os << c.name; }
+
+const RefusedSpacing kRefused[] = {
+    {"ZeroPitch", u"200", u"0", "Floating point division by zero"},
+    {"NegativeZeroPitch", u"200", u"-0", "Floating point division by zero"},
+    {"EmptyHeight", u"", u"2", ""},
+    {"EmptyPitch", u"200", u"", ""},
+    {"PitchNotANumber", u"200", u"2,5", ""},
+    {"NBeyond32Bits", u"200", u"1e-10",
+     "Hatch scan-line count for height 200 and pitch 1e-10 does not fit in a 32-bit integer"},
+    {"NegativeNBeyond32Bits", u"-2e9", u"1",
+     "Hatch scan-line count for height -2000000000 and pitch 1 does not fit in a 32-bit integer"},
+    // 571429 * 1.75 = 1000000.75: one line more than the limit.
+    {"TooManyLines", u"571429", u"1",
+     "Hatch pitch too small: height 571429 and pitch 1 give 1000001 scan lines per glyph, more than the "
+     "limit of 1000000"},
+    {"TooManyLinesAtGlyphHeight", u"200", u"0.0001",
+     "Hatch pitch too small: height 200 and pitch 0.0001 give 3500001 scan lines per glyph, more than the "
+     "limit of 1000000"},
+};
+
+class RefusedSpacings : public testing::TestWithParam<RefusedSpacing> {};
+
+TEST_P(RefusedSpacings, AreRefusedWithAClearError) {
+  const RefusedSpacing& c = GetParam();
+  try {
+    DeriveHatchSpacing(c.height, c.pitch);
+    FAIL() << "accepted";
+  } catch (const ArithmeticError& e) {
+    EXPECT_EQ(e.what(), c.message);
+  } catch (const ConversionError&) {
+    EXPECT_EQ(c.message, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSpacings, testing::ValuesIn(kRefused),
+                         [](const testing::TestParamInfo<RefusedSpacing>& info) { return info.param.name; });
+
+TEST(HatchSpacing, AcceptsExactlyTheLineLimit) {
+  // 571428 * 1.75 = 999999: N = 999999, a million lines.
+  EXPECT_EQ(ScanLineN(DeriveHatchSpacing(u"571428", u"1")), 999999);
+  EXPECT_EQ(ScanLineN(DeriveHatchSpacing(u"-571428", u"1")), -999999);
+  EXPECT_EQ(ScanLineN(DeriveHatchSpacing(u" 1 ", u"2")), 0);
+}
+
+TEST(HatchSpacing, AZeroPitchStopsHatchContourBeforeItRecordsAnything) {
+  HatchCrossings crossings;
+  EXPECT_THROW(HatchContour({{0, 0}, {10, 0}, {10, 10}}, OutlineParams{}, {200, 0}, crossings), ArithmeticError);
+  EXPECT_TRUE(crossings.entries.empty());
+  EXPECT_EQ(crossings.n, 0);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "engine/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/errors.h"
+#include "tests/support/fake_glyph_source.h"
+#include "tests/support/recording_sink.h"
+
+namespace {
+
+class RecordingProgress : public ProgressIndicator {
+ public:
+  int Maximum() const override { return 100; }
+  int Position() const override { return position_; }
+  void SetPosition(int position) override {
+    position_ = position;
+    positions.push_back(position);
+  }
+  std::vector<int> positions;
+
+ private:
+  int position_ = 0;
+};
+
+// A hatch that only logs when its two points run.
+class LoggingHatch : public GlyphHatch {
+ public:
+  explicit LoggingHatch(std::vector<std::string>& log) : log_(log) {}
+  void AfterContour(const Contour& contour, const OutlineParams&) override {
+    log_.push_back("contour " + std::to_string(contour.size()));
+  }
+  void AfterLastContour(const OutlineParams&, std::u16string_view, DrawingSink&) override { log_.push_back("finish"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// "A" is a triangle 160 high and 100 wide; "B" a 50-unit square with a hole.
+FakeGlyphSource Glyphs() {
+  FakeGlyphSource g;
+  g.Set(U'A', {PolygonOutline({{Fx(0, 0), Fx(100, 0), Fx(50, 160)}}), 120});
+  g.Set(U'B', {PolygonOutline({{Fx(0, 0), Fx(50, 0), Fx(50, 50), Fx(0, 50)}, {Fx(10, 10), Fx(10, 40), Fx(40, 40)}}), 60});
+  g.Set(U' ', {{}, 70});
+  g.Set(U'Z', {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 10)}}), 0});
+  return g;
+}
+
+struct LayoutRun {
+  FakeGlyphSource glyphs = Glyphs();
+  RecordingSink sink;
+  RecordingProgress progress;
+  std::vector<std::string> hatchLog;
+  LoggingHatch hatch{hatchLog};
+  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr};
+
+  OutlineParams Lay(std::u16string_view text, OutlineFields fields) {
+    context.hatch = &hatch;
+    OutlineParams params = DeriveOutlineParams(fields);
+    BuildOutlineText(text, params, context);
+    return params;
+  }
+};
+
+long double TopY(const RecordedEntity& e) {
+  long double top = e.points.front().y;
+  for (const auto& p : e.points) top = std::max(top, p.y);
+  return top;
+}
+
+TEST(TextLayout, ReferenceAGetsTheTypedHeightAnEmptyFieldCountsAs200) {
+  for (const auto& [field, height] : {std::pair{u"10", 10.0L}, {u"200", 200.0L}, {u"", 200.0L}}) {
+    LayoutRun run;
+    const OutlineParams params = run.Lay(u"A", {.height = field});
+    EXPECT_EQ(params.scale, static_cast<double>(height / 160));
+    ASSERT_EQ(run.sink.entities.size(), 1u);
+    EXPECT_EQ(TopY(run.sink.entities[0]), height);
+  }
+}
+
+struct PenCase {
+  const char* name;
+  OutlineFields fields;
+  double secondGlyphX;  // where the second "A" starts, in units of the first's advance
+  bool upsideDown;
+  bool mirrored;
+};
+
+class PenTable : public testing::TestWithParam<PenCase> {};
+
+// First vertex of a glyph is its (0, 0) point, placed at the pen origin.
+TEST_P(PenTable, AdvanceAndOrientation) {
+  const PenCase& c = GetParam();
+  LayoutRun run;
+  const OutlineParams params = run.Lay(u"AA", c.fields);
+  ASSERT_EQ(run.sink.entities.size(), 2u);
+  const double advance = 120 * std::abs(params.scale * params.widthFactor);
+  EXPECT_NEAR(static_cast<double>(run.sink.entities[1].points[0].x), c.secondGlyphX * advance, 1e-9);
+  const auto& first = run.sink.entities[0].points;  // (0,0), (100,0), (50,160)
+  EXPECT_EQ(first[2].y < 0, c.upsideDown);
+  EXPECT_EQ(first[1].x < 0, c.mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pen, PenTable,
+    testing::Values(PenCase{"Upright", {.height = u"100"}, 1, false, false},
+                    PenCase{"NegativeHeightTurnsLettersButTextRunsRight", {.height = u"-100", .width = u"1"}, 1, true, false},
+                    PenCase{"NegativeHeightWithoutWidthTurnsTheWholeLine", {.height = u"-100"}, -1, true, true},
+                    PenCase{"NegativeWidthMirrorsAndRunsLeft", {.height = u"100", .width = u"-1"}, -1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayout, ObliqueMovesAPointByItsScaledHeightTimesTheTangent) {
+  LayoutRun run;
+  const OutlineParams params = run.Lay(u"A", {.height = u"160", .oblique = u"15"});
+  const TAcadPoint apex = run.sink.entities[0].points[2];
+  EXPECT_NEAR(params.obliqueTangent, 0.2679491924311227, 1e-15);
+  EXPECT_NEAR(static_cast<double>(apex.x), 50 + 160 * params.obliqueTangent, 1e-12);
+}
+
+TEST(TextLayout, BlankAdvancesWithoutDrawingAndZeroAdvanceTakesTheWidthOfA) {
+  LayoutRun run;
+  run.Lay(u"A ZB", {.height = u"160"});  // scale 1
+  // A (120), blank (70), Z (0, so A's 120): B starts at 310.
+  EXPECT_EQ(run.glyphs.outlineRequests, (std::vector<char32_t>{U'A', U'A', U'Z', U'B'}));
+  ASSERT_EQ(run.sink.entities.size(), 4u);
+  EXPECT_EQ(run.sink.entities[2].points[0].x, 310);
+}
+
+TEST(TextLayout, OnlyTheAsciiBlankIsSkipped) {
+  LayoutRun run;
+  run.Lay(u"\u8140\u3000 ", {});
+  // The reference "A" first, then both characters; the blank is not asked for.
+  EXPECT_EQ(run.glyphs.outlineRequests, (std::vector<char32_t>{U'A', 0x8140, 0x3000}));
+}
+
+TEST(TextLayout, SurrogatePairDrawsItsRealCharacterWithOneAdvance) {
+  LayoutRun run;
+  run.glyphs.Set(0x20B9F, {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 10)}}), 200});
+  run.Lay(u"\U00020B9FA", {.height = u"160"});
+  EXPECT_EQ(run.glyphs.outlineRequests, (std::vector<char32_t>{U'A', 0x20B9F, U'A'}));
+  ASSERT_EQ(run.sink.entities.size(), 2u);
+  EXPECT_EQ(run.sink.entities[1].points[0].x, 200);
+}
+
+TEST(TextLayout, LoneSurrogateTakesTheNextUnitAndDrawsTheReplacementCharacter) {
+  LayoutRun run;
+  run.Lay(u"A\xDC00", {});
+  EXPECT_EQ(run.glyphs.outlineRequests, (std::vector<char32_t>{U'A', U'A', 0xFFFD}));
+}
+
+TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
+  LayoutRun run;
+  run.Lay(std::u16string(300, u'B'), {});
+  EXPECT_EQ(run.sink.entities.size(), 255u * 2);
+
+  LayoutRun pair;
+  std::u16string text(254, u'B');
+  text += u"\U00020B9F";
+  text += u"BBB";
+  pair.Lay(text, {});
+  EXPECT_EQ(pair.glyphs.outlineRequests.size(), 1u + 255u);
+  EXPECT_EQ(pair.glyphs.outlineRequests.back(), 0x20B9Fu);
+}
+
+TEST(TextLayout, ProgressStepsByMaximumOverUnitsThenFillsAndClears) {
+  LayoutRun run;
+  run.Lay(u"ABA", {});
+  EXPECT_EQ(run.progress.positions, (std::vector<int>{33, 66, 99, 132, 100, 0}));
+
+  LayoutRun longText;
+  longText.Lay(std::u16string(101, u'B'), {});
+  EXPECT_TRUE(std::all_of(longText.progress.positions.begin(), longText.progress.positions.end() - 2,
+                          [](int p) { return p == 0; }));
+  EXPECT_EQ(longText.progress.positions.size(), 1u + 101u + 2u);
+}
+
+TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawn) {
+  LayoutRun run;
+  run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, -5), Fx(10, -5), Fx(10, 0)}}), 120});
+  OutlineParams params = DeriveOutlineParams({});
+  try {
+    BuildOutlineText(u"AB", params, run.context);
+    FAIL() << "expected an arithmetic error";
+  } catch (const ArithmeticError& e) {
+    EXPECT_STREQ(e.what(), "Floating point division by zero");
+  }
+  EXPECT_TRUE(run.sink.entities.empty());
+  EXPECT_TRUE(run.progress.positions.empty());
+}
+
+TEST(TextLayout, DisabledEmissionDrawsNothingButStillRunsTheHook) {
+  LayoutRun run;
+  int hooks = 0;
+  run.context.emitEnabled = false;
+  run.context.beforeGlyph = [&] { ++hooks; };
+  run.Lay(u"A B", {.hatch = true});
+  EXPECT_EQ(hooks, 2);
+  EXPECT_TRUE(run.sink.entities.empty());
+  EXPECT_TRUE(run.hatchLog.empty());
+}
+
+TEST(TextLayout, HatchPointsFollowEachContourAndTheLastOne) {
+  struct Case {
+    bool noOutline, hatch;
+    std::size_t polylines;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases{
+      {false, true, 2, {"contour 4", "contour 3", "finish"}},
+      {true, true, 0, {"contour 4", "contour 3", "finish"}},
+      {true, false, 0, {}},
+      {false, false, 2, {}},
+  };
+  for (const Case& c : cases) {
+    LayoutRun run;
+    run.Lay(u"B", {.noOutline = c.noOutline, .hatch = c.hatch});
+    EXPECT_EQ(run.sink.entities.size(), c.polylines);
+    EXPECT_EQ(run.hatchLog, c.log);
+  }
+}
+
+TEST(TextLayout, ContoursGoOutOnTheRunsLayerInOutlineOrder) {
+  LayoutRun run;
+  run.context.layer = u"文字";
+  run.Lay(u"B", {.height = u"160"});
+  ASSERT_EQ(run.sink.entities.size(), 2u);
+  EXPECT_EQ(run.sink.entities[0].layer, u"文字");
+  EXPECT_EQ(run.sink.entities[0].points.size(), 4u);
+  EXPECT_EQ(run.sink.entities[1].points.size(), 3u);
+}
+
+}  // namespace

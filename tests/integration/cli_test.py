@@ -1,0 +1,169 @@
+"""The sorvane command on real fonts, its files read back by an independent DXF reader."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+import ezdxf
+
+SORVANE = os.environ["SORVANE"]
+
+
+def run(args, cwd):
+    return subprocess.run([SORVANE, *args], cwd=cwd, capture_output=True, text=True)
+
+
+def polylines(path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    return doc, auditor, [e for e in doc.modelspace() if e.dxftype() == "POLYLINE"]
+
+
+def vertices(polyline):
+    return [(v.dxf.location.x, v.dxf.location.y) for v in polyline.vertices]
+
+
+def inside_even_odd(point, rings):
+    """Even-odd rule over every ring: inside the lettering, outside the counters."""
+    x, y = point
+    inside = False
+    for ring in rings:
+        for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+    return inside
+
+
+def on_boundary(point, rings, tolerance=1e-6):
+    """A hatch line may run exactly along a horizontal edge of the outline."""
+    x, y = point
+    for ring in rings:
+        for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]):
+            if abs(y0 - y) < tolerance and abs(y1 - y) < tolerance and min(x0, x1) <= x <= max(x0, x1):
+                return True
+    return False
+
+
+def area(points):
+    return abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))) / 2
+
+
+class CliOnRealFonts(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def letter(self, *args):
+        result = run(list(args), self.dir.name)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def test_latin_text_reads_back_with_a_clean_audit(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "ABC", "-o", "abc.dxf")
+        doc, auditor, lines = polylines(self.path("abc.dxf"))
+        self.assertEqual(doc.dxfversion, "AC1009")
+        self.assertFalse(auditor.has_errors, [str(e) for e in auditor.errors])
+        self.assertGreaterEqual(len(lines), 3 + 2 + 1)  # A: 2 contours, B: 3, C: 1
+        self.assertTrue(all(p.is_closed for p in lines))
+
+    def test_the_letter_a_has_the_typed_height_exactly(self):
+        for face in ("IPAMincho", "IPAPGothic"):
+            with self.subTest(face=face):
+                self.letter("--font", face, "--height", "10", "A", "-o", "a.dxf")
+                with open(self.path("a.dxf"), "rb") as f:
+                    lines = f.read().split(b"\r\n")
+                ys = [lines[i + 1] for i in range(len(lines) - 1) if lines[i] == b" 20" and lines[i + 1] != b"0.0"]
+                self.assertEqual(max(ys, key=float), b"10.000000")
+
+    def test_japanese_text_reads_back_with_a_clean_audit(self):
+        self.letter("--font", "IPAPGothic", "--height", "10", "袋文字の試験", "-o", "jp.dxf")
+        _, auditor, lines = polylines(self.path("jp.dxf"))
+        self.assertFalse(auditor.has_errors)
+        self.assertGreater(len(lines), 20)
+
+    def test_cubic_outlines_draw_closed_complete_contours(self):
+        # 口 is two nested squares in every face: both contours must be whole.
+        self.letter("--font", "Noto Sans CJK JP", "--height", "10", "口", "-o", "cff.dxf")
+        _, auditor, lines = polylines(self.path("cff.dxf"))
+        self.assertFalse(auditor.has_errors)
+        self.assertEqual(len(lines), 2)
+        for polyline in lines:
+            pts = vertices(polyline)
+            xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+            box = (max(xs) - min(xs)) * (max(ys) - min(ys))
+            self.assertGreater(max(xs) - min(xs), 3)
+            self.assertGreater(area(pts), 0.8 * box)
+
+    def test_hatch_fills_the_letters_and_leaves_the_counters_empty(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "--hatch", "--pitch", "0.25", "AOB8", "-o", "h.dxf")
+        doc, auditor, outlines = polylines(self.path("h.dxf"))
+        self.assertFalse(auditor.has_errors)
+        rings = [vertices(p) for p in outlines]
+        hatch = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+        self.assertGreater(len(hatch), 4 * 20)
+        for line in hatch:
+            (x0, y0), (x1, y1) = (line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)
+            self.assertEqual(y0, y1)
+            self.assertLess(x0, x1)
+            for k in range(1, 20):
+                t = k / 20
+                point = (x0 + t * (x1 - x0), y0)
+                self.assertTrue(inside_even_odd(point, rings) or on_boundary(point, rings), (x0, x1, y0))
+
+    def test_hatch_only_writes_lines(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "--no-outline", "O", "-o", "o.dxf")
+        doc, auditor, outlines = polylines(self.path("o.dxf"))
+        self.assertFalse(auditor.has_errors)
+        self.assertEqual(outlines, [])
+        self.assertGreater(len([e for e in doc.modelspace() if e.dxftype() == "LINE"]), 5)
+
+    def test_default_face_writes_a_file_named_after_the_text(self):
+        result = self.letter("袋文字")
+        self.assertEqual(result.stderr, "")
+        self.assertTrue(os.path.exists(self.path("袋文字.dxf")))
+
+    def test_substituted_face_is_reported(self):
+        result = self.letter("--font", "No Such Face Anywhere", "A", "-o", "x.dxf")
+        self.assertIn("No Such Face Anywhere", result.stderr)
+
+    def test_errors_are_one_line_with_a_failure_status_and_write_nothing(self):
+        not_a_font = self.path("notes.ttf")
+        with open(not_a_font, "w") as f:
+            f.write("not a font")
+        cases = [
+            (["--bogus", "A"], "unknown option"),
+            (["--height", "1,5", "A"], "'1,5' is not a valid floating point value"),
+            (["--font-file", self.path("missing.ttf"), "A"], "missing.ttf"),
+            (["--font-file", not_a_font, "A"], "notes.ttf"),
+            (["-o", self.path("no/such/dir/out.dxf"), "A"], "no/such/dir/out.dxf"),
+            (["--hatch", "--pitch", "0", "A"], "Floating point division by zero"),
+            (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
+            (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--codepage", "99999", "A"], "99999"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                result = run(args + ["-o", "out.dxf"] if "-o" not in args else args, self.dir.name)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertFalse(os.path.exists(self.path("out.dxf")))
+
+    def test_blank_text_writes_nothing_and_says_so(self):
+        result = self.letter("  ")
+        self.assertIn("blank", result.stderr)
+        self.assertEqual(os.listdir(self.dir.name), [])
+
+    def test_help_documents_every_option(self):
+        out = self.letter("--help").stdout
+        for option in ("--height", "--width", "--oblique", "--div", "--font", "--font-file", "--face-index",
+                       "--bold", "--italic", "--layer", "--codepage", "--output", "--svg"):
+            self.assertIn(option, out)
+
+
+if __name__ == "__main__":
+    unittest.main()

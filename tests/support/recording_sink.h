@@ -1,0 +1,25 @@
+#pragma once
+// Keeps every entity it is given, in order, for tests to inspect.
+
+#include <string>
+#include <vector>
+
+#include "dxf/drawing_sink.h"
+
+struct RecordedEntity {
+  bool isLine = false;
+  std::u16string layer;
+  std::vector<TAcadPoint> points;
+};
+
+class RecordingSink : public DrawingSink {
+ public:
+  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
+    entities.push_back({false, std::u16string(layer), {vertices.begin(), vertices.end()}});
+  }
+  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+    entities.push_back({true, std::u16string(layer), {p1, p2}});
+  }
+
+  std::vector<RecordedEntity> entities;
+};
