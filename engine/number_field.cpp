@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "dxf/plain_number.h"
 #include "engine/errors.h"
 #include "engine/utf16.h"
 
@@ -33,27 +34,11 @@ std::string_view WithoutPlus(const std::string& s) {
   throw ConversionError("'" + Utf16ToUtf8(text) + "' is not a valid " + kind + " value");
 }
 
-// Only digits, one sign, a period and an exponent: from_chars would also take
-// "inf" and "nan", which no number field holds.
-bool LooksDecimal(std::string_view v) {
-  for (char c : v) {
-    const bool ok = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 long double ParseFloatField(std::u16string_view text) {
-  std::string ascii;
-  if (!AsciiTrimmed(text, ascii)) Reject(text, "floating point");
-  const std::string_view v = WithoutPlus(ascii);
   long double value = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (v.empty() || !LooksDecimal(v) || ec != std::errc() || end != v.data() + v.size()) {
-    Reject(text, "floating point");
-  }
+  if (!ReadPlainNumber(text, value)) Reject(text, "floating point");
   return value;
 }
 

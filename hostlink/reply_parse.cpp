@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hostlink/host_text.h"
-#include "hostlink/plain_number.h"
+#include "dxf/plain_number.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hostlink/plain_number.h"
+#include "dxf/plain_number.h"
 
 #include <gtest/gtest.h>
 
