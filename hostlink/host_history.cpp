@@ -1,6 +1,5 @@
 #include "hostlink/host_history.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "hostlink/host_keys.h"
@@ -84,7 +83,7 @@ std::u16string ReplyAfterEcho(HostLink& host, std::u16string_view echoPrefix) {
   const auto echo = LastLineStartingWith(lines, echoPrefix);
   if (!echo) return {};
   const std::size_t first = *echo + 1;
+  // No reply lines when the capture's echo directly follows: the join is empty.
   const auto end = FirstLineStartingWith(lines, first, kCopyHistoryEcho);
-  if (!end || *end == first) return {};
-  return JoinReply(lines, first, *end);
+  return end ? JoinReply(lines, first, *end) : std::u16string();
 }

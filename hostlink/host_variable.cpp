@@ -1,6 +1,7 @@
 #include "hostlink/host_variable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "hostlink/host_history.h"
