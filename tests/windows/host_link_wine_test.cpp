@@ -93,13 +93,13 @@ TEST_F(HostLinkOnWine, VariableFromTheSetvarPromptAndFromTheHistory) {
 }
 
 TEST_F(HostLinkOnWine, WaitLastsThroughABusySpell) {
-  FakeIjcadProcess ijcad(L"--busy 2000");
+  FakeIjcadProcess ijcad(L"--busy 3000");
   ASSERT_TRUE(SendToHost(host_, u"REGEN\r"));
   const ULONGLONG start = GetTickCount64();
   ASSERT_EQ(ReadHostPrompt(host_), u"図面を再作図中...");
 
   EXPECT_EQ(WaitForHostIdle(host_, 100, 60), WaitResult::Idle);
-  EXPECT_GE(GetTickCount64() - start, 1500u);
+  EXPECT_GE(GetTickCount64() - start, 2000u);  // the spell of 3 s began before start
   EXPECT_EQ(LastHostReply(host_), u"再作図が完了しました。");
 }
 
