@@ -41,16 +41,6 @@ void AddPairs(std::vector<Line>& lines, double y, std::vector<double> xs) {
   for (std::size_t j = 0; j + 1 < xs.size(); j += 2) lines.push_back({xs[j], y, xs[j + 1], y});
 }
 
-OutlineParams Params(double scale, double width, double oblique = 0, double x0 = 0, double y0 = 0) {
-  OutlineParams p;
-  p.scale = scale;
-  p.widthFactor = width;
-  p.obliqueTangent = oblique;
-  p.x0 = x0;
-  p.y0 = y0;
-  return p;
-}
-
 const Contour kSquare = Rectangle(0, 0, 100, 100);
 // |x - 50| + |y - 56| = 25, starting at its left vertex, which lies on the
 // scan line Y = 56 of H = 100, P = 10, and rotated to end there.

@@ -25,16 +25,6 @@ struct RunSetup {
   HatchSpacing spacing;
 };
 
-OutlineParams Params(double scale, double width, double oblique = 0, double x0 = 0, double y0 = 0) {
-  OutlineParams p;
-  p.scale = scale;
-  p.widthFactor = width;
-  p.obliqueTangent = oblique;
-  p.x0 = x0;
-  p.y0 = y0;
-  return p;
-}
-
 const double kTan15 = std::tan(15 * std::numbers::pi / 180);
 
 // H = 200, P = 2 puts a line on every even Y from -68 to 282, one at Y0.

@@ -37,6 +37,17 @@ inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const O
   return run;
 }
 
+// Run numbers without the field texts: scale, width factor, shear, pen origin.
+inline OutlineParams Params(double scale, double width, double oblique = 0, double x0 = 0, double y0 = 0) {
+  OutlineParams p;
+  p.scale = scale;
+  p.widthFactor = width;
+  p.obliqueTangent = oblique;
+  p.x0 = x0;
+  p.y0 = y0;
+  return p;
+}
+
 inline Contour Rectangle(double left, double bottom, double right, double top) {
   return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
 }
