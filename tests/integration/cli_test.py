@@ -161,7 +161,8 @@ class CliOnRealFonts(unittest.TestCase):
     def test_help_documents_every_option(self):
         out = self.letter("--help").stdout
         for option in ("--height", "--width", "--oblique", "--div", "--font", "--font-file", "--face-index",
-                       "--bold", "--italic", "--layer", "--codepage", "--output", "--svg"):
+                       "--bold", "--italic", "--layer", "--codepage", "--output", "--svg", "--hatch", "--pitch",
+                       "--no-outline"):
             self.assertIn(option, out)
 
 
