@@ -1,5 +1,7 @@
 #include "tests/freetype/installed_fonts.h"
 
+#include "platform/freetype/fontconfig_handles.h"
+
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -7,14 +9,8 @@
 
 namespace {
 
-struct PatternDeleter {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
 struct ObjectSetDeleter {
   void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-struct FontSetDeleter {
-  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
 
 InstalledFont FirstOf(const FcFontSet* fonts) {
@@ -31,10 +27,10 @@ InstalledFont FirstOf(const FcFontSet* fonts) {
 }  // namespace
 
 InstalledFont FindInstalledFont(const char* family) {
-  std::unique_ptr<FcPattern, PatternDeleter> pattern(
+  FcPatternPtr pattern(
       FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr));
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  FcFontSetPtr fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   InstalledFont found = FirstOf(fonts.get());
   EXPECT_FALSE(found.file.empty()) << "no installed font of the family " << family;
   return found;

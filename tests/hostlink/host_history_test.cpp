@@ -78,13 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"PromptWithTextIsAReply", {u"nil", u"コマンド: LINE"}, u"コマンド: LINE"}),
     [](const auto& info) { return info.param.name; });
 
-struct EchoCase {
-  const char* name;
-  Lines history;  // the capture's echo follows
-  std::u16string reply;
-};
-
-class AfterEcho : public History, public testing::WithParamInterface<EchoCase> {};
+class AfterEcho : public History, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(AfterEcho, JoinsTheLinesBetweenTheLatestEchoAndTheCapture) {
   ijcad_.history = GetParam().history;
@@ -95,17 +89,17 @@ TEST_P(AfterEcho, JoinsTheLinesBetweenTheLatestEchoAndTheCapture) {
 INSTANTIATE_TEST_SUITE_P(
     Histories, AfterEcho,
     testing::Values(
-        EchoCase{"OneLine",
+        ReplyCase{"OneLine",
                  {u"コマンド: (entget (ssname ss 0))", u"((-1 . <図形名: 7ff>) (0 . \"TEXT\"))"},
                  u"((-1 . <図形名: 7ff>) (0 . \"TEXT\"))"},
-        EchoCase{"WrappedWithCr",
+        ReplyCase{"WrappedWithCr",
                  {u"コマンド: (entget (ssname ss 0))", u"((0 . \"TE\r", u"XT\") (1 . \"文字\"))\r", u"  "},
                  u"((0 . \"TEXT\") (1 . \"文字\"))"},
-        EchoCase{"LatestEchoWins",
+        ReplyCase{"LatestEchoWins",
                  {u"コマンド: (entget a)", u"((1 . \"old\"))", u"コマンド: (entget b)", u"((1 . \"new\"))"},
                  u"((1 . \"new\"))"},
-        EchoCase{"CaptureRightAfterEcho", {u"((1 . \"old\"))", u"コマンド: (entget b)"}, u""},
-        EchoCase{"NoEcho", {u"コマンド: (entget", u"((1 . \"x\"))"}, u""}),
+        ReplyCase{"CaptureRightAfterEcho", {u"((1 . \"old\"))", u"コマンド: (entget b)"}, u""},
+        ReplyCase{"NoEcho", {u"コマンド: (entget", u"((1 . \"x\"))"}, u""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(History, ReplyAfterEchoOfABusyHostCapturesNothing) {
