@@ -1,0 +1,34 @@
+#include "engine/layer_name.h"
+
+#include <algorithm>
+#include <string>
+
+#include "dxf/code_page.h"
+#include "engine/utf16.h"
+
+namespace {
+
+bool IsControl(char16_t unit) { return unit < 32 || unit == 127; }
+
+[[noreturn]] void Refuse(std::u16string_view layer, const char* reason) {
+  throw LayerNameError("layer \"" + Utf16ToUtf8(layer) + "\" " + reason);
+}
+
+// The encoder writes '?' for a character it lacks, and '?' is never part of a
+// double-byte character in the code pages a drawing uses, so a '?' more in the
+// bytes than in the text is a character lost.
+bool CodePageHoldsAll(std::u16string_view text, unsigned codePage) {
+  const std::string bytes = EncodeToCodePage(text, codePage);
+  return std::ranges::count(bytes, '?') == std::ranges::count(text, u'?');
+}
+
+}  // namespace
+
+void CheckLayerName(std::u16string_view layer, unsigned codePage) {
+  if (layer.empty()) Refuse(layer, "is empty");
+  if (layer.size() > kMaxLayerNameUnits) Refuse(layer, "is longer than 255 characters");
+  if (std::ranges::any_of(layer, IsControl)) Refuse(layer, "holds a control character");
+  if (!CodePageHoldsAll(layer, codePage)) {
+    Refuse(layer, ("holds a character code page " + std::to_string(codePage) + " cannot represent").c_str());
+  }
+}
