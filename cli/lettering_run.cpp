@@ -8,6 +8,7 @@
 #include "cli/terminal_progress.h"
 #include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
+#include "dxf/output_file.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/text_layout.h"
@@ -40,6 +41,16 @@ std::optional<HatchGenerator> HatchFor(const CliOptions& o) {
   return HatchGenerator(DeriveHatchSpacing(Utf8ToUtf16(o.height), Utf8ToUtf16(o.pitch)));
 }
 
+// "-o -" sends the drawing to standard output; any other target is refused
+// here, before anything is drawn, when it cannot be replaced.
+void BeginOutput(DrawingBuffer& buffer, const std::filesystem::path& output) {
+  if (output == "-") {
+    BeginDrawing(buffer, OpenStandardOutput());
+  } else {
+    BeginDrawing(buffer, output);
+  }
+}
+
 }  // namespace
 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
@@ -59,8 +70,8 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   LayoutContext context{glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
                         progress, layer, true, {}, hatch ? &*hatch : nullptr};
 
-  BeginDrawing(buffer);
+  BeginOutput(buffer, options.output.value_or(DefaultOutputName(text)));
   BuildOutlineText(text, params, context);
-  EndDrawing(buffer, options.output.value_or(DefaultOutputName(text)));
+  EndDrawing(buffer);
   if (options.svg) ReplaceFileContents(*options.svg, picture.Render());
 }
