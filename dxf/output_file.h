@@ -26,3 +26,7 @@ std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target)
 
 // The process's standard output, written in binary.
 std::unique_ptr<OutputFile> OpenStandardOutput();
+
+// For the implementations: a fresh name beside the file for its replacement,
+// "<name>.<random hex>.tmp".
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file);

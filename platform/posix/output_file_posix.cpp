@@ -8,10 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -78,16 +75,6 @@ std::optional<mode_t> ReplacedMode(const fs::path& file, const fs::path& target)
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-// A fresh name beside the file: "<name>.<random hex>.tmp".
-fs::path NameBeside(const fs::path& file) {
-  static thread_local std::mt19937_64 generator{std::random_device{}()};
-  char hex[16];
-  char* hexEnd = std::to_chars(hex, std::end(hex), generator(), 16).ptr;
-  fs::path name = file;
-  name += "." + std::string(hex, hexEnd) + ".tmp";
-  return name;
-}
-
 class ReplacementFile final : public OutputFile {
  public:
   ReplacementFile(const fs::path& target, TemporaryKind preferred);
@@ -148,7 +135,7 @@ bool ReplacementFile::OpenUnnamed() {
 
 void ReplacementFile::OpenNamed() {
   do {
-    temporary_ = NameBeside(file_);
+    temporary_ = TemporaryNameBeside(file_);
     removal_.emplace(temporary_);  // guarded before it exists, so no moment goes unguarded
     descriptor_ = open(temporary_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
   } while (descriptor_ < 0 && errno == EEXIST);
@@ -166,7 +153,7 @@ void ReplacementFile::NameUnnamed() {
   const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
   int error = 0;
   do {
-    temporary_ = NameBeside(file_);
+    temporary_ = TemporaryNameBeside(file_);
     removal_.emplace(temporary_);
     error = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
   } while (error == EEXIST);

@@ -4,9 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -69,16 +67,6 @@ fs::path ReplacedFile(const fs::path& target) {
   return fs::path(std::wstring(final, length));
 }
 
-// A fresh name beside the file: "<name>.<random hex>.tmp".
-fs::path NameBeside(const fs::path& file) {
-  static thread_local std::mt19937_64 generator{std::random_device{}()};
-  char hex[16];
-  char* hexEnd = std::to_chars(hex, std::end(hex), generator(), 16).ptr;
-  fs::path name = file;
-  name += "." + std::string(hex, hexEnd) + ".tmp";
-  return name;
-}
-
 class ReplacementFile final : public OutputFile {
  public:
   explicit ReplacementFile(const fs::path& target);
@@ -101,7 +89,7 @@ class ReplacementFile final : public OutputFile {
 
 ReplacementFile::ReplacementFile(const fs::path& target) : target_(target), file_(ReplacedFile(target)) {
   do {
-    temporary_ = NameBeside(file_);
+    temporary_ = TemporaryNameBeside(file_);
     handle_ = CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   } while (handle_ == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
   if (handle_ == INVALID_HANDLE_VALUE) throw FileErrorAbout("Cannot create file", target_, Reason(GetLastError()));
