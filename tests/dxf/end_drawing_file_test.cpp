@@ -83,6 +83,20 @@ TEST(EndDrawingFile, ALargeDrawingIsWrittenWholeAndInOrder) {
   EXPECT_EQ(drawing.substr(drawing.size() - 7), "\r\nEOF\r\n");
 }
 
+// A run that ends part-way (an exception unwinding past the buffer) leaves the
+// folder as it was, though a chunk or more of the drawing had been written.
+TEST(EndDrawingFile, ABufferDroppedBeforeTheEndLeavesTheOldFile) {
+  TempDir dir;
+  const fs::path target = dir.Path() / "drawing.dxf";
+  WriteFileBytes(target, "old drawing");
+  {
+    DrawingBuffer buffer;
+    BeginDrawing(buffer, target);
+    AddLines(buffer, 5000);
+  }
+  EXPECT_EQ(Snapshot(dir.Path()), (std::set<std::string>{"drawing.dxf=old drawing"}));
+}
+
 struct FailureCase {
   const char* label;
   // Prepares the folder and returns the target path; empty when this system
