@@ -1,16 +1,29 @@
 #include "engine/glyph_outline.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_set>
 
 #include "engine/native_outline.h"
 
 namespace {
+
+// Equal points (0 and -0 being equal) hash alike.
+struct GlyphPointHash {
+  std::size_t operator()(GlyphPoint p) const {
+    const std::uint64_t x = std::bit_cast<std::uint64_t>(p.x + 0.0);
+    const std::uint64_t y = std::bit_cast<std::uint64_t>(p.y + 0.0);
+    return std::hash<std::uint64_t>{}(x ^ (y * 0x9E3779B97F4A7C15ull) ^ (y >> 29));
+  }
+};
 
 // One contour being read: its stored points, its start and the current point.
 class ContourWalk {
  public:
   ContourWalk(GlyphPoint start, int divisions) : current_(start), divisions_(divisions) {
     points_.push_back(start);  // the start is stored without a duplicate test
+    stored_.insert(start);
   }
 
   bool Full() const { return points_.size() > kContourPointLimit; }
@@ -26,6 +39,7 @@ class ContourWalk {
   long double Parameter(int i) const;
 
   Contour points_;
+  std::unordered_set<GlyphPoint, GlyphPointHash> stored_;  // the same points, for the duplicate test
   GlyphPoint current_;
   int divisions_;
 };
@@ -34,7 +48,7 @@ GlyphPoint Midpoint(GlyphPoint a, GlyphPoint b) { return {(a.x + b.x) / 2, (a.y 
 
 // Every stored point of the contour takes part, so a second visit is dropped.
 void ContourWalk::Add(GlyphPoint p) {
-  if (std::find(points_.begin(), points_.end(), p) == points_.end()) points_.push_back(p);
+  if (stored_.insert(p).second) points_.push_back(p);
 }
 
 void ContourWalk::Line(GlyphPoint p) {
@@ -98,7 +112,7 @@ void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, Glyph
 // limit, or ending in a spline that added nothing) is closed through its start.
 Contour ContourWalk::Close() && {
   const GlyphPoint start = points_.front();
-  if (!(current_ == start) && std::find(points_.begin(), points_.end(), current_) == points_.end()) {
+  if (!(current_ == start) && !stored_.contains(current_)) {
     points_.push_back(start);
     points_.push_back(current_);
   }
