@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dxf/acad_point.h"
+#include "engine/direction_memo.h"
 #include "engine/glyph_outline.h"
 #include "engine/outline_params.h"
 
@@ -15,7 +16,8 @@ struct ExtendedEdge {
 };
 
 // The edge from a to b, extended along its own direction.
-ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b);
+ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, DirectionMemo& directions);
 
 // Edge i runs from point i to point i + 1; the last closes the contour.
-std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params);
+std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,
+                                        DirectionMemo& directions);

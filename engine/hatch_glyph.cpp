@@ -3,7 +3,7 @@
 #include <utility>
 
 void HatchGenerator::AfterContour(const Contour& contour, const OutlineParams& params) {
-  HatchContour(contour, params, spacing_, crossings_);
+  HatchContour(contour, params, spacing_, crossings_, directions_);
 }
 
 void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) {
