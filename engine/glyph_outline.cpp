@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <unordered_set>
 
 #include "engine/native_outline.h"
 
-namespace {
+std::size_t GlyphPointHash::operator()(GlyphPoint p) const {
+  // Adding 0 turns -0 into 0, so that the two equal zeros hash alike.
+  const std::uint64_t x = std::bit_cast<std::uint64_t>(p.x + 0.0);
+  const std::uint64_t y = std::bit_cast<std::uint64_t>(p.y + 0.0);
+  return static_cast<std::size_t>(x ^ (y * 0x9E3779B97F4A7C15ull) ^ (y >> 29));
+}
 
-// Equal points (0 and -0 being equal) hash alike.
-struct GlyphPointHash {
-  std::size_t operator()(GlyphPoint p) const {
-    const std::uint64_t x = std::bit_cast<std::uint64_t>(p.x + 0.0);
-    const std::uint64_t y = std::bit_cast<std::uint64_t>(p.y + 0.0);
-    return std::hash<std::uint64_t>{}(x ^ (y * 0x9E3779B97F4A7C15ull) ^ (y >> 29));
-  }
-};
+namespace {
 
 // One contour being read: its stored points, its start and the current point.
 class ContourWalk {

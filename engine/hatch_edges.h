@@ -15,8 +15,9 @@ struct ExtendedEdge {
   TAcadPoint end;
 };
 
-// The edge from a to b, extended along its own direction.
-ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, DirectionMemo& directions);
+// The edge from a to b, extended along its own direction; `slot` keeps the
+// direction for the next drawing of this edge.
+ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, PolarDirection& slot);
 
 // Edge i runs from point i to point i + 1; the last closes the contour.
 std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,

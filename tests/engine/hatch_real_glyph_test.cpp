@@ -77,6 +77,7 @@ const char kJapanese[] = "袋文字の斜体、鏡像と倒立。";
 const RealText kTexts[] = {
     {"LatinMincho", u"IPAMincho", "AOB8", Fields(u"200"), u"2"},
     {"LatinFinePitch", u"IPAMincho", "AOB8", Fields(u"200"), u"0.37"},
+    {"RepeatedGlyphsAlongTheLine", u"IPAPMincho", "OAOAOA袋袋袋", Fields(u"200", u"0.8", u"15"), u"2"},
     {"JapaneseProportional", u"IPAPMincho", kJapanese, Fields(u"200"), u"2"},
     {"JapaneseSlanted", u"IPAPMincho", kJapanese, Fields(u"200", u"0.8", u"15"), u"2"},
     {"JapaneseMirrored", u"IPAPMincho", kJapanese, Fields(u"200", u"-1"), u"2"},
