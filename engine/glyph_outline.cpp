@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_set>
 
+#include "engine/glyph_point_set.h"
 #include "engine/native_outline.h"
 
 std::size_t GlyphPointHash::operator()(GlyphPoint p) const {
@@ -20,7 +20,7 @@ class ContourWalk {
  public:
   ContourWalk(GlyphPoint start, int divisions) : current_(start), divisions_(divisions) {
     points_.push_back(start);  // the start is stored without a duplicate test
-    stored_.insert(start);
+    stored_.Insert(start);
   }
 
   bool Full() const { return points_.size() > kContourPointLimit; }
@@ -36,7 +36,7 @@ class ContourWalk {
   long double Parameter(int i) const;
 
   Contour points_;
-  std::unordered_set<GlyphPoint, GlyphPointHash> stored_;  // the same points, for the duplicate test
+  GlyphPointSet stored_;  // the same points, for the duplicate test
   GlyphPoint current_;
   int divisions_;
 };
@@ -45,7 +45,7 @@ GlyphPoint Midpoint(GlyphPoint a, GlyphPoint b) { return {(a.x + b.x) / 2, (a.y 
 
 // Every stored point of the contour takes part, so a second visit is dropped.
 void ContourWalk::Add(GlyphPoint p) {
-  if (stored_.insert(p).second) points_.push_back(p);
+  if (stored_.Insert(p)) points_.push_back(p);
 }
 
 void ContourWalk::Line(GlyphPoint p) {
@@ -109,7 +109,7 @@ void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, Glyph
 // limit, or ending in a spline that added nothing) is closed through its start.
 Contour ContourWalk::Close() && {
   const GlyphPoint start = points_.front();
-  if (!(current_ == start) && !stored_.contains(current_)) {
+  if (!(current_ == start) && !stored_.Contains(current_)) {
     points_.push_back(start);
     points_.push_back(current_);
   }
