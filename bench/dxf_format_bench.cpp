@@ -32,10 +32,12 @@ std::vector<long double> NearHalves() {
   return values;
 }
 
-void BM_FormatFixed(benchmark::State& state, const std::vector<long double>& values) {
+void BM_WriteFixed(benchmark::State& state, const std::vector<long double>& values) {
   std::size_t i = 0;
+  char text[MaxFixedLength(6)];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatFixed(values[i++ & 4095], 6));
+    benchmark::DoNotOptimize(WriteFixed(text, values[i++ & 4095], 6));
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -70,8 +72,8 @@ void BM_DrawingOfLines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 
-BENCHMARK_CAPTURE(BM_FormatFixed, Coordinates, Coordinates());
-BENCHMARK_CAPTURE(BM_FormatFixed, NearHalves, NearHalves());
+BENCHMARK_CAPTURE(BM_WriteFixed, Coordinates, Coordinates());
+BENCHMARK_CAPTURE(BM_WriteFixed, NearHalves, NearHalves());
 BENCHMARK(BM_Snprintf);
 BENCHMARK(BM_DrawingOfLines);
 
