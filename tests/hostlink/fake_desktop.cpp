@@ -1,7 +1,6 @@
 #include "tests/hostlink/fake_desktop.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -14,14 +13,13 @@ std::u16string Truncated(const std::u16string& text, std::size_t bufferUnits) {
 constexpr std::uint32_t kUnicodeTextFormat = 13;
 
 std::vector<std::byte> Bytes(const std::u16string& text) {
-  std::vector<std::byte> bytes(text.size() * sizeof(char16_t));
-  std::memcpy(bytes.data(), text.data(), bytes.size());
-  return bytes;
+  const auto* first = reinterpret_cast<const std::byte*>(text.data());
+  return {first, first + text.size() * sizeof(char16_t)};
 }
 
 std::u16string Text(const std::vector<std::byte>& bytes) {
   std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
-  std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+  std::copy_n(bytes.begin(), text.size() * sizeof(char16_t), reinterpret_cast<std::byte*>(text.data()));
   return text;
 }
 
