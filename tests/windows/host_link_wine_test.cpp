@@ -203,7 +203,7 @@ TEST_F(HostLinkOnWine, HostClosingDuringAWaitEndsIt) {
 }
 
 TEST_F(HostLinkOnWine, HungHostReadsAsAnEmptyPromptAndEndsTheWait) {
-  FakeIjcadProcess ijcad(L"--hang 20000");
+  FakeIjcadProcess ijcad(L"--hang 12000");
   const ULONGLONG start = GetTickCount64();
   ASSERT_TRUE(SendToHost(host_, u"HANG\r"));  // the host stops inside its handler of the CR
 
