@@ -10,10 +10,10 @@
 
 #include "engine/native_outline.h"
 #include "engine/utf16.h"
-#include "platform/freetype/font_error.h"
+#include "engine/font_error.h"
 #include "platform/freetype/freetype_handles.h"
 #include "tests/freetype/installed_fonts.h"
-#include "tests/freetype/native_records.h"
+#include "tests/support/native_records.h"
 
 #include FT_TRUETYPE_TABLES_H
 

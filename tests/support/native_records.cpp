@@ -1,4 +1,4 @@
-#include "tests/freetype/native_records.h"
+#include "tests/support/native_records.h"
 
 #include <gtest/gtest.h>
 
