@@ -187,6 +187,8 @@ std::u16string GdiGlyphSource::DrawingFont::FaceName() const {
 GdiGlyphSource::GdiGlyphSource() : font_(std::make_unique<DrawingFont>()) {}
 
 GdiGlyphSource::~GdiGlyphSource() = default;
+GdiGlyphSource::GdiGlyphSource(GdiGlyphSource&&) noexcept = default;
+GdiGlyphSource& GdiGlyphSource::operator=(GdiGlyphSource&&) noexcept = default;
 
 void GdiGlyphSource::SetFace(const FaceStyle& style) {
   font_->Select(DrawingFontDescription(style.face, style.bold ? FW_BOLD : FW_DONTCARE, style.italic), style.bold);

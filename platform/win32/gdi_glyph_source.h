@@ -21,8 +21,8 @@ class GdiGlyphSource final : public GlyphSource {
   // Throws FontError when GDI gives no device context.
   GdiGlyphSource();
   ~GdiGlyphSource() override;
-  GdiGlyphSource(const GdiGlyphSource&) = delete;
-  GdiGlyphSource& operator=(const GdiGlyphSource&) = delete;
+  GdiGlyphSource(GdiGlyphSource&&) noexcept;
+  GdiGlyphSource& operator=(GdiGlyphSource&&) noexcept;
 
   // GDI substitutes a face it lacks: see UsedFaceName. Throws FontError when
   // no font can be created at all.
