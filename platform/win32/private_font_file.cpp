@@ -30,7 +30,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& file) {
 PrivateFontFile::PrivateFontFile(const std::filesystem::path& file, int faceIndex) : file_(file) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
   const auto face = sfnt::FontFileFace::Open(bytes, faceIndex);
-  if (!face) Fail("no font face " + std::to_string(faceIndex) + " in the file", file);
+  if (!face) Fail("not a font file, or no face " + std::to_string(faceIndex) + " in it", file);
   const auto family = sfnt::FamilyName(face->Table("name"));
   if (!family || family->empty()) Fail("the font has no family name", file);
   family_ = *family;

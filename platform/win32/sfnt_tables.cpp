@@ -27,6 +27,11 @@ constexpr std::uint32_t TagValue(const Tag& tag) {
          static_cast<unsigned char>(tag[3]);
 }
 
+// TrueType outlines (1.0 or Apple's 'true') or CFF outlines ('OTTO').
+bool IsSingleFontVersion(std::uint32_t version) {
+  return version == 0x00010000 || version == TagValue("true") || version == TagValue("OTTO");
+}
+
 bool IsUcs4Map(std::uint32_t platform, std::uint32_t encoding) {
   return (platform == 3 && encoding == 10) || (platform == 0 && (encoding == 4 || encoding == 6));
 }
@@ -125,7 +130,7 @@ std::optional<FontFileFace> FontFileFace::Open(Bytes file, int faceIndex) {
   const auto version = U32(file, 0);
   if (!version) return std::nullopt;
   if (*version != TagValue("ttcf")) {
-    if (faceIndex != 0) return std::nullopt;
+    if (faceIndex != 0 || !IsSingleFontVersion(*version)) return std::nullopt;
     return FontFileFace(file, 0);
   }
   const auto faces = U32(file, 8);
