@@ -7,13 +7,12 @@
 #include <type_traits>
 
 #include "engine/font_error.h"
+#include "platform/win32/drawing_font.h"
 #include "platform/win32/private_font_file.h"
 #include "platform/win32/sfnt_tables.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
-
-constexpr LONG kCellHeight = 200;
 
 // Unhinted: the grid-fitting of plain GGO_NATIVE moves points by up to two
 // units of the cell, which is right for pixels and wrong for cut geometry.
@@ -34,16 +33,6 @@ struct FontDeleter {
   void operator()(HFONT font) const { DeleteObject(font); }
 };
 using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
-
-LOGFONTW DrawingFontDescription(const std::u16string& face, LONG weight, bool italic) {
-  LOGFONTW font{};  // zero: default precisions, quality, pitch and family
-  font.lfHeight = kCellHeight;
-  font.lfWeight = weight;
-  font.lfItalic = italic ? TRUE : FALSE;
-  font.lfCharSet = DEFAULT_CHARSET;
-  face.copy(reinterpret_cast<char16_t*>(font.lfFaceName), LF_FACESIZE - 1);
-  return font;
-}
 
 // GetFontData takes the tag's four characters in file order as a
 // little-endian number.
