@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/font_error.h"
+#include "engine/utf16.h"
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/private_font_file.h"
 #include "platform/win32/sfnt_tables.h"
@@ -77,6 +78,11 @@ int ScaledRounded(int value, int numerator, int denominator) {
 
 bool IsBmp(char32_t code) { return code <= 0xFFFF; }
 
+BOOL CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;  // one is enough
+}
+
 }  // namespace
 
 // The device context with the drawing font selected, and what the advances
@@ -93,6 +99,8 @@ class GdiGlyphSource::DrawingFont {
   std::vector<std::uint8_t> Outline(char32_t code) const;
   int Advance(char32_t code) const;
   std::u16string FaceName() const;
+  bool Emboldened() const { return emboldened_; }
+  bool HasFamily(const std::u16string& family) const;
 
  private:
   std::uint16_t GlyphIndex(char32_t code) const;
@@ -173,6 +181,13 @@ std::u16string GdiGlyphSource::DrawingFont::FaceName() const {
   return units > 0 ? FromWide(name, static_cast<std::size_t>(units - 1)) : std::u16string();
 }
 
+bool GdiGlyphSource::DrawingFont::HasFamily(const std::u16string& family) const {
+  LOGFONTW query = DrawingFontDescription(family, FW_DONTCARE, false);
+  bool found = false;
+  EnumFontFamiliesExW(dc_.get(), &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
 GdiGlyphSource::GdiGlyphSource() : font_(std::make_unique<DrawingFont>()) {}
 
 GdiGlyphSource::~GdiGlyphSource() = default;
@@ -181,6 +196,7 @@ GdiGlyphSource& GdiGlyphSource::operator=(GdiGlyphSource&&) noexcept = default;
 
 void GdiGlyphSource::SetFace(const FaceStyle& style) {
   font_->Select(DrawingFontDescription(style.face, style.bold ? FW_BOLD : FW_DONTCARE, style.italic), style.bold);
+  matchesRequest_ = font_->HasFamily(style.face);
 }
 
 // The face is selected by the family name and weight its file gives, with
@@ -193,10 +209,13 @@ void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceInde
                                        italic || weight.italic),
                 bold);
   font_->KeepFontFile(std::move(fontFile));
+  matchesRequest_ = true;
 }
 
 std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
 
 int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
 
-std::u16string GdiGlyphSource::UsedFaceName() const { return font_->FaceName(); }
+std::string GdiGlyphSource::UsedFaceDescription() const {
+  return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");
+}

@@ -24,7 +24,7 @@ class GdiGlyphSource final : public GlyphSource {
   GdiGlyphSource(GdiGlyphSource&&) noexcept;
   GdiGlyphSource& operator=(GdiGlyphSource&&) noexcept;
 
-  // GDI substitutes a face it lacks: see UsedFaceName. Throws FontError when
+  // GDI substitutes a face it lacks: see UsedFaceMatchesRequest. Throws FontError when
   // no font can be created at all.
   void SetFace(const FaceStyle& style) override;
 
@@ -38,12 +38,16 @@ class GdiGlyphSource final : public GlyphSource {
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
 
-  // The name of the face GDI selected, which differs from the one asked for
-  // when GDI substituted another.
-  std::u16string UsedFaceName() const;
+  // The face GDI selected (UTF-8), and whether bold is synthesised.
+  std::string UsedFaceDescription() const;
+
+  // False when no installed family has the name asked for, so that GDI
+  // substituted another; true for a font file.
+  bool UsedFaceMatchesRequest() const { return matchesRequest_; }
 
  private:
   class DrawingFont;
 
   std::unique_ptr<DrawingFont> font_;
+  bool matchesRequest_ = false;
 };

@@ -153,9 +153,14 @@ TEST(Style, ItalicLeansTheApexRight) {
 // ---- Faces GDI substitutes, and font files
 
 TEST(FaceChoice, MadeUpFaceIsSubstitutedAndSaysSo) {
-  GdiGlyphSource source = SourceWithFace(u"Sorvane No Such Face");
-  EXPECT_NE(source.UsedFaceName(), u"Sorvane No Such Face");
-  EXPECT_EQ(SourceWithFace(u"IPAMincho").UsedFaceName(), u"IPAMincho");
+  GdiGlyphSource substituted = SourceWithFace(u"Sorvane No Such Face");
+  EXPECT_FALSE(substituted.UsedFaceMatchesRequest());
+  EXPECT_EQ(substituted.UsedFaceDescription().find("Sorvane No Such Face"), std::string::npos);
+  EXPECT_FALSE(substituted.NativeOutline(U'A').empty()) << "the substitute still draws";
+  for (const char16_t* face : {u"IPAMincho", u"IPA明朝", u"DejaVu Sans"}) {
+    EXPECT_TRUE(SourceWithFace(face).UsedFaceMatchesRequest()) << Utf16ToUtf8(face);
+  }
+  EXPECT_EQ(SourceWithFace(u"IPAMincho", true).UsedFaceDescription(), "IPAMincho, synthetic bold");
 }
 
 TEST(FontFile, GivesTheSameGlyphsAsTheInstalledFace) {
