@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/font_error.h"
+#include "engine/rounded_quotient.h"
 #include "engine/utf16.h"
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/private_font_file.h"
@@ -66,14 +67,6 @@ std::optional<EmSize> EmSizeOf(HDC dc) {
   if (GetOutlineTextMetricsW(dc, size, metrics) == 0 || metrics->otmEMSquare == 0) return std::nullopt;
   const TEXTMETRICW& text = metrics->otmTextMetrics;
   return EmSize{static_cast<int>(text.tmHeight - text.tmInternalLeading), static_cast<int>(metrics->otmEMSquare)};
-}
-
-// value × numerator / denominator rounded to the nearest, halves away from
-// zero; the denominator is positive.
-int ScaledRounded(int value, int numerator, int denominator) {
-  const long long product = static_cast<long long>(value) * numerator;
-  const long long magnitude = (2 * (product < 0 ? -product : product) + denominator) / (2 * denominator);
-  return static_cast<int>(product < 0 ? -magnitude : magnitude);
 }
 
 bool IsBmp(char32_t code) { return code <= 0xFFFF; }
@@ -170,7 +163,7 @@ std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Outline(char32_t code) co
 int GdiGlyphSource::DrawingFont::Advance(char32_t code) const {
   const auto design = sfnt::DesignAdvance(hhea_, hmtx_, GlyphIndex(code));
   if (!em_ || !design) return 0;
-  const int width = ScaledRounded(*design, em_->pixels, em_->fontUnits);
+  const int width = static_cast<int>(RoundedQuotient(static_cast<long long>(*design) * em_->pixels, em_->fontUnits));
   // Synthesised bold widens a character by one unit.
   return emboldened_ && width > 0 ? width + 1 : width;
 }

@@ -19,17 +19,6 @@
 
 namespace {
 
-std::vector<RawPoint> AllPoints(const std::vector<std::uint8_t>& buffer) {
-  std::vector<RawPoint> points;
-  for (const NativeContour& contour : SplitNativeOutline(buffer)) {
-    points.push_back(contour.start);
-    for (const NativeRecord& record : contour.records) {
-      points.insert(points.end(), record.points.begin(), record.points.end());
-    }
-  }
-  return points;
-}
-
 // The point with the greatest y (the leftmost of equals).
 RawPoint Highest(const std::vector<RawPoint>& points) {
   return *std::max_element(points.begin(), points.end(), [](const RawPoint& a, const RawPoint& b) {

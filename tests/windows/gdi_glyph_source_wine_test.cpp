@@ -33,17 +33,6 @@ GdiGlyphSource SourceWithFace(const char16_t* face, bool bold = false, bool ital
   return source;
 }
 
-std::vector<RawPoint> AllPoints(const std::vector<std::uint8_t>& buffer) {
-  std::vector<RawPoint> points;
-  for (const NativeContour& contour : SplitNativeOutline(buffer)) {
-    points.push_back(contour.start);
-    for (const NativeRecord& record : contour.records) {
-      points.insert(points.end(), record.points.begin(), record.points.end());
-    }
-  }
-  return points;
-}
-
 struct Extent {
   double left, right, top;
 };
