@@ -29,6 +29,8 @@ echo "Wine prefix: $((SECONDS - started)) s"
 started=$SECONDS
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 echo "Windows tests under Wine: $((SECONDS - started)) s"
+# The code page the tests ran in, as the locale test saw it.
+grep -h "ANSI code page" "$build/Testing/Temporary/LastTest.log"
 started=$SECONDS
 SORVANE_WINDOWS="$build/cli/sorvane.exe" SORVANE_LINUX="$PWD/build/cli/sorvane" WINE_RUN="$PWD/cmake/wine-run.sh" \
   /usr/bin/python3 tests/windows/gdi_parity_test.py
