@@ -11,3 +11,9 @@ void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16strin
   const HatchCrossings glyph = std::exchange(crossings_, {});
   HatchFinish(glyph, params, layer, sink);
 }
+
+std::optional<HatchGenerator> HatchForRun(bool hatchWanted, std::u16string_view heightText,
+                                          std::u16string_view pitchText) {
+  if (!hatchWanted) return std::nullopt;
+  return HatchGenerator(DeriveHatchSpacing(heightText, pitchText));
+}
