@@ -127,4 +127,7 @@ void FakeDesktop::Sleep(int milliseconds) {
   if (afterSleep) afterSleep();
 }
 
-void FakeDesktop::PumpMessages() { ++pumps; }
+void FakeDesktop::PumpMessages() {
+  ++pumps;
+  if (onPump) onPump();
+}

@@ -65,6 +65,8 @@ class FakeDesktop final : public Desktop {
   // Runs after every sleep: the tests script the host's progress here.
   std::function<void()> afterSleep;
   std::function<bool()> escapeDown;
+  // Runs at every message pump: the tests script the user's clicks here.
+  std::function<void()> onPump;
   // The user's locale collation; exact equality unless a test sets it.
   std::function<bool(std::u16string_view, std::u16string_view)> collation;
 
