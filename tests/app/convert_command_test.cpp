@@ -234,6 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
                      kSelection + kCopyHistory + kEntityList + kCopyHistory}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// In DXF mode the converted lettering goes to a file the user names, on layer
+// "0"; nothing is inserted or erased and the host's layer is not asked for.
+TEST_F(ConvertTest, InDxfModeTheLetteringGoesToANamedFile) {
+  form_.checks[FormCheck::DxfOut] = true;
+  app_->CheckBox1Click();
+  form_.saveAnswer = (dir_.Path() / "ABC.DXF").u16string();
+  app_->Button3Click();
+
+  EXPECT_EQ(ijcad_.Received(), ReadingRequests() + kStyleListing);
+  EXPECT_EQ(form_.offeredNames, std::vector<std::u16string>{u"ABC.DXF"});
+  const std::vector<ReadEntity> entities = ReadEntities(ReadFileBytes(dir_.Path() / "ABC.DXF"));
+  ExpectAllOnLayer(entities, "0");
+  EXPECT_NEAR(TopOfLeadingA(entities), 3.5, 1e-6);
+  EXPECT_TRUE(ijcad_.insertions.empty());
+  EXPECT_EQ(ijcad_.erasures, 0);
+  EXPECT_FALSE(app_->Values().ConvertPending);
+}
+
 TEST_F(ConvertTest, StyleIsClearedEvenWhenNoFaceIsListed) {
   form_.textFont = {u"ＭＳ 明朝", true, true};
   ijcad_.fullFontName.clear();
