@@ -138,7 +138,20 @@ TEST_F(CreateHostTest, PlainRunOnTheHostLayerInsertsAtThePickedPoint) {
   EXPECT_EQ(app_->Values().CurrentLayer, u"MARK");
   EXPECT_TRUE(form_.errors.empty());
   EXPECT_TRUE(form_.messages.empty());
-  EXPECT_EQ(form_.progress.position, 0);
+  // One step of the bar per character, the end, then 0.
+  EXPECT_EQ(form_.progress.positions, (std::vector<int>{100, 200, 100, 0}));
+}
+
+// The layer is asked for again before the pick, but the drawing is written:
+// a changed answer is not kept.
+TEST_F(CreateHostTest, SecondLayerQueryLeavesTheRunsLayer) {
+  ijcad_.layerShownLater = u"\"OTHER\"";
+  app_->Button2Click();
+  EXPECT_EQ(ijcad_.Received(), PlainRun(TemporaryDrawing().u16string()));
+  EXPECT_EQ(ijcad_.layerShown, u"\"OTHER\"");
+  EXPECT_EQ(app_->Values().CurrentLayer, u"MARK");
+  ASSERT_EQ(ijcad_.insertions.size(), 1u);
+  ExpectAllOnLayer(ReadEntities(ijcad_.insertions[0].drawing), "MARK");
 }
 
 // Each drawn glyph brings the host's frame forward (the blank draws nothing);

@@ -9,18 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
-
-class FakeProgress final : public ProgressIndicator {
- public:
-  int Maximum() const override { return 100; }
-  int Position() const override { return position; }
-  void SetPosition(int p) override {
-    position = p;
-    positions.push_back(p);
-  }
-  int position = 0;
-  std::vector<int> positions;
-};
+#include "tests/support/recording_progress.h"
 
 struct ShownMessage {
   std::u16string text;
@@ -80,7 +69,7 @@ class FakeForm final : public Form {
   std::u16string createCaption = u"作成";
   std::u16string fontLabel = u"FontName : ";
   FaceStyle textFont{u"ＭＳ Ｐ明朝"};
-  FakeProgress progress;
+  RecordingProgress progress;
   std::vector<std::string> windowStates;
   bool busy = false;
   std::vector<bool> busyChanges;

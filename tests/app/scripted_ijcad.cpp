@@ -80,6 +80,7 @@ void ScriptedIjcad::OnCommand(const std::u16string& entry) {
 void ScriptedIjcad::OnAnswer(const std::u16string& entry, const std::u16string& prompt) {
   if (prompt == kVariableNamePrompt) {
     host.SetPrompt(entry + u" " + std::u16string(kVariableValuePrompt) + layerShown + u">: ");
+    if (layerShownLater) layerShown = *std::exchange(layerShownLater, std::nullopt);
   } else if (prompt == kBlockNamePrompt) {
     OpenDrawing(entry);
   } else if (prompt == kInsertPointPrompt) {

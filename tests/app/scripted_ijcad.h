@@ -20,6 +20,8 @@ class ScriptedIjcad {
 
   // CLAYER as the SETVAR prompt shows it, quotes included.
   std::u16string layerShown = u"\"0\"";
+  // When set, the layer shown from the second query on.
+  std::optional<std::u16string> layerShownLater;
 
   // What the user does at a pick (a point or a selection), after this many polls.
   enum class UserAnswer { Reply, Escape };
