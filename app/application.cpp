@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/app_texts.h"

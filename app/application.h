@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,6 @@
 #include "app/form.h"
 #include "app/profile.h"
 #include "engine/glyph_source.h"
-#include "engine/hatch_glyph.h"
-#include "engine/outline_params.h"
 #include "hostlink/host_link.h"
 
 // Where the application runs.
