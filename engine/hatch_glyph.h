@@ -20,6 +20,7 @@ class HatchGenerator final : public GlyphHatch {
  private:
   HatchSpacing spacing_;
   HatchCrossings crossings_;  // the current glyph's
+  DirectionMemo directions_;  // the run's
 };
 
 // The hatch of a run: none unless hatching is wanted; otherwise made from the
