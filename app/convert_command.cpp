@@ -75,12 +75,14 @@ std::u16string SignedField(double value, bool negate, int decimals) {
 
 }  // namespace
 
+// A request to quit met during a wait ends the command: the waits whose
+// results the reading steps ignore are followed by this test.
 void Application::RunConvert() {
   if (!ActivateHost(host_)) return;
   const MinimizedWindow minimized(form_);
   if (!PickText()) return;
   ReadTextEntity();
-  if (!ReadStyleFontFile()) return;
+  if (host_.desktop.QuitRequested() || !ReadStyleFontFile() || host_.desktop.QuitRequested()) return;
   if (IsTrueTypeFile(values_.SourceTextEntity.fontFile)) {
     ConvertTrueTypeStyle();
   } else {

@@ -252,6 +252,25 @@ TEST_F(ConvertTest, InDxfModeTheLetteringGoesToANamedFile) {
   EXPECT_FALSE(app_->Values().ConvertPending);
 }
 
+// Closing the tool while it waits for the entity list, or for the style
+// entry, ends the command there.
+class QuitDuringReading : public ConvertTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringReading, EndsTheCommand) {
+  const std::u16string request = GetParam() == 0 ? kEntityList : u"\"Standard\"))\r";
+  desktop_.onPump = [&] {
+    if (ijcad_.Received().ends_with(request)) desktop_.quitRequested = true;
+  };
+  app_->Button3Click();
+  const std::u16string typed = ijcad_.Received();
+  EXPECT_TRUE(typed.ends_with(request)) << Utf16ToUtf8(typed);
+  EXPECT_TRUE(form_.questions.empty());
+  EXPECT_TRUE(ijcad_.insertions.empty());
+  EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, QuitDuringReading, testing::Values(0, 1));
+
 TEST_F(ConvertTest, StyleIsClearedEvenWhenNoFaceIsListed) {
   form_.textFont = {u"ＭＳ 明朝", true, true};
   ijcad_.fullFontName.clear();
