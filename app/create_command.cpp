@@ -48,8 +48,8 @@ std::u16string LayerFromReply(std::u16string_view reply) {
 // The insert command up to the insertion point: the path ends the block name,
 // the point "x,y" is ended by CR; the Z is never typed.
 std::u16string InsertCommand(std::u16string_view path, const TAcadPoint& point) {
-  return std::u16string(kInsertCommand) + std::u16string(path) + u"\r" + Utf8ToUtf16(FormatGeneral(point.x)) + u"," +
-         Utf8ToUtf16(FormatGeneral(point.y)) + u"\r";
+  return std::u16string(kInsertCommand) + std::u16string(path) + u"\r" + Utf8ToUtf16(FormatGeneral(point.x)) +
+         u"," + Utf8ToUtf16(FormatGeneral(point.y)) + u"\r";
 }
 
 // The point in the pick's reply "(x y z)"; nothing for "nil", for a reply
@@ -100,7 +100,8 @@ Application::RunInputs Application::ReadRunInputs() {
 // temporary drawing on the host's current layer. False when the run ends here.
 bool Application::ChooseOutput(std::u16string_view text) {
   if (values_.DxfMode) {
-    const std::optional<std::u16string> chosen = form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
+    const std::optional<std::u16string> chosen =
+        form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
     if (!chosen) return false;
     values_.OutputPath = std::filesystem::path(*chosen);
     values_.CurrentLayer = kDxfModeLayer;

@@ -225,12 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEndCase{"NoEntityList", [](ScriptedIjcad& h) { h.entityList.clear(); },
                      kSelection + kCopyHistory + kEntityList + kCopyHistory},
         EarlyEndCase{"StyleNameWithAnExpression",
-                     [](ScriptedIjcad& h) { h.entityList = TextEntity(u"3.5", u"0", u"\"a\\\"(command \\\"ERASE\\\"\""); },
+                     [](ScriptedIjcad& h) {
+                       h.entityList = TextEntity(u"3.5", u"0", u"\"a\\\"(command \\\"ERASE\\\"\"");
+                     },
                      kSelection + kCopyHistory + kEntityList + kCopyHistory},
         EarlyEndCase{"StyleNameWithABlank",
                      [](ScriptedIjcad& h) { h.entityList = TextEntity(u"3.5", u"0", u"\"My Style\""); },
                      kSelection + kCopyHistory + kEntityList + kCopyHistory},
-        EarlyEndCase{"StyleNameUnquoted", [](ScriptedIjcad& h) { h.entityList = TextEntity(u"3.5", u"0", u"Standard"); },
+        EarlyEndCase{"StyleNameUnquoted",
+                     [](ScriptedIjcad& h) { h.entityList = TextEntity(u"3.5", u"0", u"Standard"); },
                      kSelection + kCopyHistory + kEntityList + kCopyHistory}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -135,6 +135,8 @@ void ScriptedIjcad::UserActs() {
 
 // The host wraps long replies over several history lines.
 void ScriptedIjcad::PrintWrapped(std::u16string_view text) {
-  for (std::size_t at = 0; at < text.size(); at += historyWidth) host.Print(std::u16string(text.substr(at, historyWidth)));
+  for (std::size_t at = 0; at < text.size(); at += historyWidth) {
+    host.Print(std::u16string(text.substr(at, historyWidth)));
+  }
   Idle();
 }
