@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dxf/decimal_digits.h"
+
 // Two routes to the same digits. The exact integer route handles the everyday
 // coordinate in a few nanoseconds; the decimal route expands the value to 18
 // significant digits with the library's correctly rounded conversion and rounds
@@ -22,8 +24,6 @@ static_assert(std::endian::native == std::endian::little,
               "the extended value is read in the little-endian x87 layout");
 
 using UInt128 = unsigned __int128;
-
-constexpr int kSignificantDigits = 18;
 
 constexpr std::uint64_t kPowersOfTen[] = {
     1ULL,
@@ -61,20 +61,12 @@ struct ExtendedParts {
   bool negative;
 };
 
-// A non-negative integer in decimal: its digits, then `zeros` more zeros.
-struct ScaledDecimal {
-  std::string_view digits;
-  std::size_t zeros;
-};
-
-// The expansion's 18 digits, with one place in front for a carry.
-using DigitRoom = char[kSignificantDigits + 1];
 
 ExtendedParts Decompose(long double value);
 std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int decimals);
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow);
-ScaledDecimal RoundScaledByExpansion(long double magnitude, int decimals, DigitRoom& room);
-char* WriteScaled(char* out, bool negative, ScaledDecimal scaled, int decimals);
+std::string RoundScaledByExpansion(long double magnitude, int decimals);
+char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals);
 char* WriteNonFinite(char* out, long double value);
 
 ExtendedParts Decompose(long double value) {
@@ -122,48 +114,27 @@ bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow) {
   return gapToHalf << (kReachBits - shift) <= units;  // gapToHalf < 2^(shift - 1)
 }
 
-// magnitude * 10^decimals rounded half away from zero, taken from the 18-digit
-// expansion "d.ddddddddddddddddde+XX"; the digits are kept in `room`.
-ScaledDecimal RoundScaledByExpansion(long double magnitude, int decimals, DigitRoom& room) {
-  char text[48];
-  const char* end = std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific,
-                                  kSignificantDigits - 1)
-                        .ptr;
-  room[0] = '0';
-  room[1] = text[0];
-  std::memcpy(room + 2, text + 2, kSignificantDigits - 1);
-  const char* exponentText = std::find(static_cast<const char*>(text), end, 'e') + 1;
-  if (*exponentText == '+') ++exponentText;
-  int exponent = 0;
-  std::from_chars(exponentText, end, exponent);
-  // Digit i (from 1) weighs 10^(exponent - i + 1 + decimals); those of weight 1
-  // and more stay, the next one decides the rounding.
-  const long long kept = 1LL + exponent + decimals;
-  if (kept >= kSignificantDigits) {
-    return {{room + 1, kSignificantDigits}, static_cast<std::size_t>(kept - kSignificantDigits)};
-  }
-  if (kept < 0) return {{}, 0};
-  if (room[kept + 1] >= '5') {
-    long long digit = kept;
-    for (; room[digit] == '9'; --digit) room[digit] = '0';
-    ++room[digit];  // room[0] takes a carry out of the leading digit
-  }
-  return {{room, static_cast<std::size_t>(kept) + 1}, 0};
+// The digits of magnitude * 10^decimals rounded half away from zero, taken from
+// the 18-digit expansion (the rare route: large values and near halves).
+std::string RoundScaledByExpansion(long double magnitude, int decimals) {
+  DecimalExpansion expansion = ExpandDecimal(magnitude);
+  // Digit i weighs 10^(exponent - i + decimals); those of weight 1 and more stay.
+  return KeepLeadingDigits(std::move(expansion.digits), 1LL + expansion.exponent + decimals);
 }
 
 // The scaled integer as fixed-point text: a minus sign unless it is zero, at
 // least one integer digit, the period and `decimals` decimals.
-char* WriteScaled(char* out, bool negative, ScaledDecimal scaled, int decimals) {
-  std::string_view digits = scaled.digits;
+char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals) {
+  std::string_view digits = scaledDigits;
   digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-  const std::size_t count = digits.empty() ? 0 : digits.size() + scaled.zeros;
+  const std::size_t count = digits.size();
   const std::size_t width = std::max(count, static_cast<std::size_t>(decimals) + 1);
   const std::size_t lead = width - count;
   const std::size_t point = width - static_cast<std::size_t>(decimals);
   if (negative && count > 0) *out++ = '-';
   for (std::size_t i = 0; i < width; ++i) {
     if (i == point) *out++ = '.';
-    *out++ = i < lead || i - lead >= digits.size() ? '0' : digits[i - lead];
+    *out++ = i < lead ? '0' : digits[i - lead];
   }
   return out;
 }
@@ -181,10 +152,9 @@ char* WriteFixed(char* out, long double value, int decimals) {
   if (const auto scaled = RoundScaledExactly(parts, decimals)) {
     char digits[24];
     const char* digitsEnd = std::to_chars(digits, std::end(digits), *scaled).ptr;
-    return WriteScaled(out, parts.negative, {{digits, digitsEnd}, 0}, decimals);
+    return WriteScaled(out, parts.negative, {digits, digitsEnd}, decimals);
   }
-  DigitRoom room;
-  return WriteScaled(out, parts.negative, RoundScaledByExpansion(std::fabs(value), decimals, room), decimals);
+  return WriteScaled(out, parts.negative, RoundScaledByExpansion(std::fabs(value), decimals), decimals);
 }
 
 std::string FormatFixed(long double value, int decimals) {
