@@ -10,11 +10,13 @@ namespace {
 struct Decimal {
   bool negative = false;
   std::string digits;
-  long exponent = 0;
+  long long exponent = 0;
 };
 
-// An exponent this large already overflows or underflows any floating type.
-constexpr long kExponentLimit = 100000;
+// The written exponent stops growing here. The digits of a text can shift it
+// by no more than the text's length, so the sum stays far outside the range
+// of any floating type.
+constexpr long long kExponentCap = 100'000'000'000'000'000;
 // Powers of ten that the 64-bit mantissa of the extended type holds exactly.
 constexpr int kExactPowers = 27;
 constexpr std::size_t kExactDigits = 19;
@@ -59,10 +61,10 @@ bool ReadExponent(std::string_view text, Decimal& number) {
   text.remove_prefix(1);
   const bool negative = ReadSign(text);
   if (text.empty()) return false;
-  long exponent = 0;
+  long long exponent = 0;
   for (const char c : text) {
     if (!IsDigit(c)) return false;
-    if (exponent < kExponentLimit) exponent = exponent * 10 + (c - '0');
+    if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
   }
   number.exponent += negative ? -exponent : exponent;
   return true;
