@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     const CliOptions options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::fputs(kCliHelp, stdout);
+      std::fputs(CliHelp().c_str(), stdout);
       return 0;
     }
     if (IsBlank(options.text)) {
