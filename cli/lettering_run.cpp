@@ -6,10 +6,10 @@
 #include "cli/output_name.h"
 #include "cli/svg_picture.h"
 #include "cli/terminal_progress.h"
-#include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
+#include "engine/layer_name.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
 #include "platform/freetype/freetype_glyph_source.h"
@@ -47,7 +47,7 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   OutlineParams params = DeriveOutlineParams(FieldsOf(options));
   std::optional<HatchGenerator> hatch = HatchFor(options);
   const std::u16string layer = Utf8ToUtf16(options.layer);
-  EncodeToCodePage(layer, options.codePage);  // an unknown code page fails here, before any work
+  CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
 
   FreeTypeGlyphSource glyphs;
   ChooseFace(glyphs, options, notices);

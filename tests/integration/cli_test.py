@@ -144,6 +144,8 @@ class CliOnRealFonts(unittest.TestCase):
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
             (["--codepage", "99999", "A"], "99999"),
+            (["--layer", "0\r\n  0\r\nCIRCLE", "A"], 'layer "0\\r\\n  0\\r\\nCIRCLE" holds a control character'),
+            (["--layer", "한글", "A"], 'layer "한글" holds a character code page 932 cannot represent'),
         ]
         for args, message in cases:
             with self.subTest(args=args):
