@@ -1,5 +1,7 @@
 #include "engine/text_layout.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -37,17 +39,49 @@ int AdvanceOf(GlyphSource& glyphs, char32_t code) {
   return width != 0 ? width : glyphs.AdvanceWidth(kReferenceCharacter);
 }
 
+bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
+
 void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
   if (r == 0) throw ArithmeticError(kDivisionByZeroMessage);
-  params.scale = static_cast<double>(static_cast<long double>(params.scale) * 200 / r);
+  const long double scale = static_cast<long double>(params.scale) * 200 / r;
+  if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
+  params.scale = static_cast<double>(scale);
 }
 
-void EmitContour(const Contour& contour, const OutlineParams& params, LayoutContext& context) {
+// Hands entities on once every coordinate fits a double: a reader of the
+// drawing could take no larger one. X depends on every field, Y on the height.
+class FiniteCoordinates final : public DrawingSink {
+ public:
+  explicit FiniteCoordinates(DrawingSink& sink) : sink_(sink) {}
+  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
+    for (const TAcadPoint& p : vertices) Check(p);
+    sink_.AddPolyline(layer, vertices);
+  }
+  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+    Check(p1);
+    Check(p2);
+    sink_.AddLine(layer, p1, p2);
+  }
+
+ private:
+  static void Check(const TAcadPoint& p) {
+    if (!FitsDouble(p.y)) throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
+    if (!FitsDouble(p.x)) {
+      throw ArithmeticError(
+          "the height, width factor and oblique angle are too large together: the drawing's X coordinates are "
+          "out of range");
+    }
+  }
+  DrawingSink& sink_;
+};
+
+void EmitContour(const Contour& contour, const OutlineParams& params, const LayoutContext& context,
+                 DrawingSink& sink) {
   std::vector<TAcadPoint> vertices;
   vertices.reserve(contour.size());
   for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
-  context.sink.AddPolyline(context.layer, vertices);
+  sink.AddPolyline(context.layer, vertices);
 }
 
 }  // namespace
@@ -76,9 +110,10 @@ void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& contex
   if (!context.emitEnabled) return;
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const GlyphOutline glyph = ReadGlyphOutline(context.glyphs, code, params.divisionCount);
+  FiniteCoordinates sink(context.sink);
   for (const Contour& contour : glyph) {
-    if (params.contoursWanted) EmitContour(contour, params, context);
+    if (params.contoursWanted) EmitContour(contour, params, context, sink);
     if (params.hatchWanted) context.hatch->AfterContour(contour, params);
   }
-  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, context.sink);
+  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, sink);
 }

@@ -189,6 +189,63 @@ TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawn) {
   EXPECT_TRUE(run.progress.positions.empty());
 }
 
+// A glyph ten times the height of "A".
+void AddTallGlyph(FakeGlyphSource& glyphs) {
+  glyphs.Set(U'T', {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 1600)}}), 20});
+}
+
+struct RangeCase {
+  const char* label;
+  OutlineFields fields;
+  std::u16string text;
+  const char* message;  // empty: the run draws
+};
+
+std::ostream& operator<<(std::ostream& out, const RangeCase& c) { return out << c.label; }
+
+class CoordinateRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(CoordinateRange, CoordinatesBeyondADoubleStopTheRunNamingTheFields) {
+  LayoutRun run;
+  AddTallGlyph(run.glyphs);
+  const RangeCase& c = GetParam();
+  if (*c.message == 0) {
+    EXPECT_NO_THROW(run.Lay(c.text, c.fields));
+    EXPECT_FALSE(run.sink.entities.empty());
+    return;
+  }
+  try {
+    run.Lay(c.text, c.fields);
+    ADD_FAILURE() << c.message;
+  } catch (const ArithmeticError& e) {
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(run.sink.entities.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoordinateRange,
+    testing::Values(RangeCase{"HugeWidth", {.width = u"1e308"}, u"A", "width factor"},
+                    RangeCase{"TallGlyph", {.height = u"1e308"}, u"T", "the height is too large"},
+                    RangeCase{"SteepOblique", {.height = u"1e300", .oblique = u"89.9999999999"}, u"A",
+                              "oblique angle"},
+                    RangeCase{"ZeroHeight", {.height = u"0"}, u"AT", ""},
+                    RangeCase{"ZeroWidth", {.width = u"0"}, u"AT", ""},
+                    RangeCase{"LargestThatFits", {.height = u"1e307"}, u"T", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TextLayout, ScaleBeyondADoubleForALowReferenceStops) {
+  LayoutRun run;
+  run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 0.5)}}), 120});
+  try {
+    run.Lay(u"A", {.height = u"1e308"});
+    FAIL() << "no error";
+  } catch (const ArithmeticError& e) {
+    EXPECT_STREQ(e.what(), "the height is out of range for this face");
+  }
+  EXPECT_TRUE(run.sink.entities.empty());
+}
+
 TEST(TextLayout, DisabledEmissionDrawsNothingButStillRunsTheHook) {
   LayoutRun run;
   int hooks = 0;

@@ -144,6 +144,8 @@ class CliOnRealFonts(unittest.TestCase):
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
             (["--codepage", "99999", "A"], "99999"),
+            (["--height", "1e400", "A"], "the height 1e400 is out of range"),
+            (["--width", "1e308", "AB"], "width factor"),
             (["--layer", "0\r\n  0\r\nCIRCLE", "A"], 'layer "0\\r\\n  0\\r\\nCIRCLE" holds a control character'),
             (["--layer", "한글", "A"], 'layer "한글" holds a character code page 932 cannot represent'),
         ]
@@ -154,6 +156,14 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertFalse(os.path.exists(self.path("out.dxf")))
+
+    def test_zero_height_and_width_still_write_a_drawing(self):
+        for field in ("--height", "--width"):
+            with self.subTest(field=field):
+                self.letter("--font", "IPAMincho", field, "0", "AB", "-o", "zero.dxf")
+                _, auditor, lines = polylines(self.path("zero.dxf"))
+                self.assertFalse(auditor.has_errors)
+                self.assertGreater(len(lines), 0)
 
     def test_blank_text_writes_nothing_and_says_so(self):
         result = self.letter("  ")
