@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/output_name.h"
+#include "cli/run_notices.h"
 #include "cli/svg_picture.h"
 #include "cli/terminal_progress.h"
 #include "dxf/dxf_writer.h"
@@ -56,11 +57,13 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   SvgPicture picture;
   SinkPair both(buffer, picture);
   TerminalProgress progress(notices);
+  RunNotices cuts;
   LayoutContext context{glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
-                        progress, layer, true, {}, hatch ? &*hatch : nullptr};
+                        progress, layer, true, {}, hatch ? &*hatch : nullptr, &cuts};
 
   BeginDrawing(buffer);
   BuildOutlineText(text, params, context);
+  cuts.Print(notices);
   EndDrawing(buffer, options.output.value_or(DefaultOutputName(text)));
   if (options.svg) ReplaceFileContents(*options.svg, picture.Render());
 }

@@ -93,7 +93,8 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
   const int step = progress.Maximum() / static_cast<int>(text.size());
   progress.SetPosition(step);
   int previousAdvance = 0;
-  for (std::size_t i = 0; i < text.size() && i < kMaxLayoutUnits;) {
+  std::size_t i = 0;
+  while (i < text.size() && i < kMaxLayoutUnits) {
     params.x0 = static_cast<double>(params.x0 + (static_cast<long double>(previousAdvance) * params.scale) *
                                                     params.widthFactor);
     const char32_t code = NextCharacter(text, i);
@@ -101,6 +102,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
     if (code != kBlank) EmitGlyph(code, params, context);
     progress.SetPosition(progress.Position() + step);
   }
+  if (i < text.size() && context.notices) context.notices->TextCut(text.substr(i));
   progress.SetPosition(progress.Maximum());
   progress.SetPosition(0);
 }
@@ -109,7 +111,11 @@ void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& contex
   if (context.beforeGlyph) context.beforeGlyph();
   if (!context.emitEnabled) return;
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
-  const GlyphOutline glyph = ReadGlyphOutline(context.glyphs, code, params.divisionCount);
+  const std::vector<std::uint8_t> buffer = context.glyphs.NativeOutline(code);
+  const GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  if (context.notices && ReachesPointLimit(glyph)) {
+    context.notices->ContourCut(code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
+  }
   FiniteCoordinates sink(context.sink);
   for (const Contour& contour : glyph) {
     if (params.contoursWanted) EmitContour(contour, params, context, sink);

@@ -47,13 +47,21 @@ FakeGlyphSource Glyphs() {
   return g;
 }
 
+struct RecordingNotices : LayoutNotices {
+  void TextCut(std::u16string_view dropped) override { cuts.emplace_back(dropped); }
+  void ContourCut(char32_t code, std::optional<int> fitting) override { contours.emplace_back(code, fitting); }
+  std::vector<std::u16string> cuts;
+  std::vector<std::pair<char32_t, std::optional<int>>> contours;
+};
+
 struct LayoutRun {
   FakeGlyphSource glyphs = Glyphs();
   RecordingSink sink;
   RecordingProgress progress;
   std::vector<std::string> hatchLog;
   LoggingHatch hatch{hatchLog};
-  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr};
+  RecordingNotices notices;
+  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr, &notices};
 
   OutlineParams Lay(std::u16string_view text, OutlineFields fields) {
     context.hatch = &hatch;
@@ -153,6 +161,7 @@ TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
   LayoutRun run;
   run.Lay(std::u16string(300, u'B'), {});
   EXPECT_EQ(run.sink.entities.size(), 255u * 2);
+  EXPECT_EQ(run.notices.cuts, std::vector<std::u16string>{std::u16string(45, u'B')});
 
   LayoutRun pair;
   std::u16string text(254, u'B');
@@ -161,6 +170,22 @@ TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
   pair.Lay(text, {});
   EXPECT_EQ(pair.glyphs.outlineRequests.size(), 1u + 255u);
   EXPECT_EQ(pair.glyphs.outlineRequests.back(), 0x20B9Fu);
+  EXPECT_EQ(pair.notices.cuts, std::vector<std::u16string>{u"BBB"});
+
+  LayoutRun exact;
+  exact.Lay(std::u16string(255, u'B'), {});
+  EXPECT_TRUE(exact.notices.cuts.empty());
+}
+
+TEST(TextLayout, ContourReachingThePointLimitIsNoticedForEachGlyphWithACountThatFits) {
+  for (const auto& [division, expected] :
+       {std::pair{u"50", std::vector<std::pair<char32_t, std::optional<int>>>{{U'C', 10}, {U'C', 10}}},
+        std::pair{u"10", std::vector<std::pair<char32_t, std::optional<int>>>{}}}) {
+    LayoutRun run;
+    run.glyphs.Set(U'C', {ZigzagQuadraticOutline(100), 100});
+    run.Lay(u"CBC", {.division = division});
+    EXPECT_EQ(run.notices.contours, expected);
+  }
 }
 
 TEST(TextLayout, ProgressStepsByMaximumOverUnitsThenFillsAndClears) {

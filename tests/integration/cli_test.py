@@ -1,6 +1,7 @@
 """The sorvane command on real fonts, its files read back by an independent DXF reader."""
 
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -156,6 +157,19 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertFalse(os.path.exists(self.path("out.dxf")))
+
+    def test_text_beyond_the_unit_limit_is_cut_and_the_rest_named(self):
+        result = self.letter("--font", "IPAMincho", "x" * 250 + "ABCDEFG😀", "-o", "long.dxf")
+        self.assertIn('only the first 255 UTF-16 units of the text are lettered; left out: "FG😀"', result.stderr)
+
+    def test_contour_at_the_point_limit_is_named_with_a_division_count_that_fits(self):
+        result = self.letter("--font", "IPAMincho", "--div", "100", "C", "-o", "c.dxf")
+        match = re.search(r'a contour of "C" \(U\+0043\) reached the 1100-point limit.*--div (\d+) keeps', result.stderr)
+        self.assertIsNotNone(match, result.stderr)
+        again = self.letter("--font", "IPAMincho", "--div", match.group(1), "C", "-o", "c.dxf")
+        self.assertEqual(again.stderr, "")
+        _, _, lines = polylines(self.path("c.dxf"))
+        self.assertTrue(all(len(vertices(p)) <= 1100 for p in lines))
 
     def test_zero_height_and_width_still_write_a_drawing(self):
         for field in ("--height", "--width"):
