@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "cli/output_name.h"
 #include "cli/run_notices.h"
@@ -41,6 +43,15 @@ std::optional<HatchGenerator> HatchFor(const CliOptions& o) {
   return HatchGenerator(DeriveHatchSpacing(Utf8ToUtf16(o.height), Utf8ToUtf16(o.pitch)));
 }
 
+// The drawing is in place when the picture fails, and the message says so.
+void WritePicture(const std::string& path, const SvgPicture& picture, const std::string& drawingPath) {
+  try {
+    ReplaceFileContents(path, picture.Render());
+  } catch (const std::exception& e) {
+    throw std::runtime_error("the DXF file '" + drawingPath + "' was written, but not the picture: " + e.what());
+  }
+}
+
 }  // namespace
 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
@@ -64,6 +75,7 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   BeginDrawing(buffer);
   BuildOutlineText(text, params, context);
   cuts.Print(notices);
-  EndDrawing(buffer, options.output.value_or(DefaultOutputName(text)));
-  if (options.svg) ReplaceFileContents(*options.svg, picture.Render());
+  const std::string output = options.output.value_or(DefaultOutputName(text));
+  EndDrawing(buffer, output);
+  if (options.svg) WritePicture(*options.svg, picture, output);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/errors.h"
@@ -43,7 +44,10 @@ bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<doub
 
 void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
-  if (r == 0) throw ArithmeticError(kDivisionByZeroMessage);
+  if (r == 0) {
+    const std::string face = glyphs.UsedFaceDescription();
+    throw ArithmeticError((face.empty() ? "the face" : "face " + face) + " has no letter A to measure the height by");
+  }
   const long double scale = static_cast<long double>(params.scale) * 200 / r;
   if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
   params.scale = static_cast<double>(scale);

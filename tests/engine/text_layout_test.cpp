@@ -200,18 +200,23 @@ TEST(TextLayout, ProgressStepsByMaximumOverUnitsThenFillsAndClears) {
   EXPECT_EQ(longText.progress.positions.size(), 1u + 101u + 2u);
 }
 
-TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawn) {
-  LayoutRun run;
-  run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, -5), Fx(10, -5), Fx(10, 0)}}), 120});
-  OutlineParams params = DeriveOutlineParams({});
-  try {
-    BuildOutlineText(u"AB", params, run.context);
-    FAIL() << "expected an arithmetic error";
-  } catch (const ArithmeticError& e) {
-    EXPECT_STREQ(e.what(), "Floating point division by zero");
+TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawnNamingTheFace) {
+  for (const auto& [description, message] :
+       {std::pair{"Fake Sans Regular", "face Fake Sans Regular has no letter A to measure the height by"},
+        std::pair{"", "the face has no letter A to measure the height by"}}) {
+    LayoutRun run;
+    run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, -5), Fx(10, -5), Fx(10, 0)}}), 120});
+    run.glyphs.description = description;
+    OutlineParams params = DeriveOutlineParams({});
+    try {
+      BuildOutlineText(u"AB", params, run.context);
+      ADD_FAILURE() << "expected an arithmetic error";
+    } catch (const ArithmeticError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+    EXPECT_TRUE(run.sink.entities.empty());
+    EXPECT_TRUE(run.progress.positions.empty());
   }
-  EXPECT_TRUE(run.sink.entities.empty());
-  EXPECT_TRUE(run.progress.positions.empty());
 }
 
 // A glyph ten times the height of "A".

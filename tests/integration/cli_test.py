@@ -132,6 +132,7 @@ class CliOnRealFonts(unittest.TestCase):
         self.assertIn("No Such Face Anywhere", result.stderr)
 
     def test_errors_are_one_line_with_a_failure_status_and_write_nothing(self):
+        dejavu = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans"], capture_output=True, text=True).stdout
         not_a_font = self.path("notes.ttf")
         with open(not_a_font, "w") as f:
             f.write("not a font")
@@ -140,8 +141,11 @@ class CliOnRealFonts(unittest.TestCase):
             (["--height", "1,5", "A"], "'1,5' is not a valid floating point value"),
             (["--font-file", self.path("missing.ttf"), "A"], "missing.ttf"),
             (["--font-file", not_a_font, "A"], "notes.ttf"),
+            (["--font-file", self.dir.name, "A"], "is a directory"),
+            (["--font-file", "/dev/null", "A"], "'/dev/null' is a character device"),
+            (["--font-file", dejavu, "--face-index", "65536", "A"], "face index 65536 out of range"),
             (["-o", self.path("no/such/dir/out.dxf"), "A"], "no/such/dir/out.dxf"),
-            (["--hatch", "--pitch", "0", "A"], "Floating point division by zero"),
+            (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
             (["--codepage", "99999", "A"], "99999"),
@@ -178,6 +182,14 @@ class CliOnRealFonts(unittest.TestCase):
                 _, auditor, lines = polylines(self.path("zero.dxf"))
                 self.assertFalse(auditor.has_errors)
                 self.assertGreater(len(lines), 0)
+
+    def test_picture_failing_after_the_drawing_says_the_drawing_was_written(self):
+        result = run(["A", "-o", "kept.dxf", "--svg", self.path("no/such/dir/a.svg")], self.dir.name)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("the DXF file 'kept.dxf' was written, but not the picture", result.stderr)
+        self.assertIn("no/such/dir/a.svg", result.stderr)
+        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+        self.assertTrue(os.path.exists(self.path("kept.dxf")))
 
     def test_blank_text_writes_nothing_and_says_so(self):
         result = self.letter("  ")

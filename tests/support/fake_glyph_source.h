@@ -57,7 +57,10 @@ class FakeGlyphSource : public GlyphSource {
     return it == glyphs_.end() ? 0 : it->second.advance;
   }
 
+  std::string UsedFaceDescription() const override { return description; }
+
   FaceStyle face;
+  std::string description;
   std::vector<char32_t> outlineRequests;
 
  private:
