@@ -7,8 +7,8 @@ packages=(
   libfreetype-dev libfontconfig-dev
   libgtest-dev googletest libbenchmark-dev libcli11-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
-  python3 python3-ezdxf
-  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  python3 python3-ezdxf time
+  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
 )
 
 missing=()
