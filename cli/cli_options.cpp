@@ -1,7 +1,6 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <stdexcept>
 #include <string>
 
@@ -58,34 +57,42 @@ std::string Footer() {
 void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& words) {
   const auto floatField = FieldCheck<OptionalFloat>("number");
   const auto integerField = FieldCheck<OptionalInteger>("whole number");
-  app.option_defaults()->always_capture_default()->disable_flag_override();
+  app.option_defaults()->always_capture_default()->disable_flag_override()->group("Lettering");
 
-  app.add_option("--height", o.height, "height of the letter \"A\" in drawing units (negative turns the lettering upside down)")
-      ->type_name("H")->check(floatField)->group("Lettering");
-  app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField)->group("Lettering");
-  app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField)->group("Lettering");
-  app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField)->group("Lettering");
-  app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines")->group("Lettering");
-  app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField)->group("Lettering");
-  app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)")->group("Lettering");
+  app.add_option("--height", o.height,
+                 "height of the letter \"A\" in drawing units (negative turns the lettering upside down)")
+      ->type_name("H")
+      ->check(floatField);
+  app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField);
+  app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField);
+  app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField);
+  app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines");
+  app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
+  app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
 
+  app.option_defaults()->group("Face");
   app.add_option("--font", o.face, "family name; Windows Japanese faces map to their metric-compatible IPA faces")
-      ->type_name("FACE")->group("Face");
-  app.add_option("--font-file", o.fontFile, "a font file instead of a family name")->type_name("PATH")->group("Face");
-  app.add_option("--face-index", o.faceIndex, "face within a collection file")
-      ->type_name("N")->check(NaturalNumber())->group("Face");
-  app.add_flag("--bold", o.bold, "bold face, synthesised when the family has none")->group("Face");
-  app.add_flag("--italic", o.italic, "italic face, synthesised when the family has none")->group("Face");
+      ->type_name("FACE");
+  app.add_option("--font-file", o.fontFile, "a font file instead of a family name")->type_name("PATH");
+  app.add_option("--face-index", o.faceIndex, "face within a collection file")->type_name("N")->check(NaturalNumber());
+  app.add_flag("--bold", o.bold, "bold face, synthesised when the family has none");
+  app.add_flag("--italic", o.italic, "italic face, synthesised when the family has none");
 
-  app.add_option("-o,--output", o.output, "the DXF file (default: the text, made safe, with \".dxf\", in the current folder)")
-      ->type_name("FILE")->group("Output");
-  app.add_option("--svg", o.svg, "also write a picture of the same geometry")->type_name("FILE")->group("Output");
-  app.add_option("--layer", o.layer, "layer of every entity")->type_name("NAME")->group("Output");
+  app.option_defaults()->group("Output");
+  app.add_option("-o,--output", o.output,
+                 "the DXF file (default: the text, made safe, with \".dxf\", in the current folder)")
+      ->type_name("FILE");
+  app.add_option("--svg", o.svg, "also write a picture of the same geometry")->type_name("FILE");
+  app.add_option("--layer", o.layer, "layer of every entity")->type_name("NAME");
   app.add_option("--codepage", o.codePage, "code page of the file's text (932 is Shift-JIS)")
-      ->type_name("N")->check(NaturalNumber())->group("Output");
-  app.add_flag("-h,--help", o.help, "show this help")->group("Output");
+      ->type_name("N")
+      ->check(NaturalNumber());
+  app.add_flag("-h,--help", o.help, "show this help");
 
-  app.add_option("TEXT", words, "the text to letter; several words are joined with blanks")->type_name("")->default_str("");
+  app.option_defaults()->group("Positionals");
+  app.add_option("TEXT", words, "the text to letter; several words are joined with blanks")
+      ->type_name("")
+      ->default_str("");
   app.footer(Footer());
 }
 

@@ -70,7 +70,9 @@ class FiniteCoordinates final : public DrawingSink {
 
  private:
   static void Check(const TAcadPoint& p) {
-    if (!FitsDouble(p.y)) throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
+    if (!FitsDouble(p.y)) {
+      throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
+    }
     if (!FitsDouble(p.x)) {
       throw ArithmeticError(
           "the height, width factor and oblique angle are too large together: the drawing's X coordinates are "
