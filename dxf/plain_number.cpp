@@ -1,6 +1,7 @@
 #include "dxf/plain_number.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -97,11 +98,13 @@ std::optional<long double> ExactValue(const Decimal& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
+// The text handed over has no decimal separator, so the locale plays no part.
 std::optional<long double> LibraryValue(const Decimal& number) {
   const std::string text = (number.negative ? "-0" : "0") + number.digits + "e" + std::to_string(number.exponent);
-  long double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long double value = std::strtold(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
   return value;
 }
 

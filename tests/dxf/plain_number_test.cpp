@@ -61,11 +61,20 @@ TEST(PlainNumberRange, ExponentBeyondALongFractionIsOutOfRange) {
 // agree on the value, and a number strtold finds out of range is refused.
 // Mantissas up to 30 digits, exponents mostly small, some near and past the
 // extended range, some offset by runs of zeros, a few of them a million long.
-std::string RandomNumberText(std::mt19937& random) {
+// MinGW's strtold misreads a million digits, so strtold reads a short text of
+// the same value for those.
+struct RandomNumber {
+  std::string text;
+  std::string sameValue;
+};
+
+RandomNumber MakeRandomNumber(std::mt19937& random) {
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   if (pick(0, 499) == 0) {
     const int zeros = pick(1'000'000, 1'010'000);
-    return "0." + std::string(zeros, '0') + "1e" + std::to_string(zeros + pick(-5000, 5000));
+    const int exponent = zeros + pick(-5000, 5000);
+    return {"0." + std::string(zeros, '0') + "1e" + std::to_string(exponent),
+            "1e" + std::to_string(exponent - zeros - 1)};
   }
   std::string text = pick(0, 1) ? "-" : "";
   const int digits = pick(1, 30);
@@ -81,7 +90,7 @@ std::string RandomNumberText(std::mt19937& random) {
     case 2: text += "E" + std::to_string(pick(-5000, 5000)); break;
     default: text += "e+" + std::to_string(pick(4900, 4960)); break;
   }
-  return text;
+  return {text, text};
 }
 
 // A long text shown by its ends.
@@ -93,9 +102,9 @@ std::string Shown(const std::string& text) {
 TEST(PlainNumberAgainstStrtold, RandomNumbersReadTheSame) {
   std::mt19937 random(20261215);
   for (int i = 0; i < 3000; ++i) {
-    const std::string text = RandomNumberText(random);
+    const auto [text, sameValue] = MakeRandomNumber(random);
     errno = 0;
-    const long double expected = std::strtold(text.c_str(), nullptr);
+    const long double expected = std::strtold(sameValue.c_str(), nullptr);
     const bool outOfRange = errno == ERANGE;
     long double value = 99;
     const bool read = ReadPlainNumber(std::u16string(text.begin(), text.end()), value);
