@@ -6,34 +6,23 @@
 #include <string>
 
 #include "cli/output_name.h"
+#include "cli/platform.h"
 #include "cli/run_notices.h"
 #include "cli/svg_picture.h"
 #include "cli/terminal_progress.h"
+#include "cli/utf8_path.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/layer_name.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
-#include "platform/freetype/freetype_glyph_source.h"
 
 namespace {
 
 OutlineFields FieldsOf(const CliOptions& o) {
   return {Utf8ToUtf16(o.height), Utf8ToUtf16(o.width), Utf8ToUtf16(o.oblique), Utf8ToUtf16(o.division),
           o.noOutline,           o.hatch};
-}
-
-void ChooseFace(FreeTypeGlyphSource& glyphs, const CliOptions& o, std::FILE* notices) {
-  if (o.fontFile) {
-    glyphs.SetFontFile(*o.fontFile, o.faceIndex, o.bold, o.italic);
-    return;
-  }
-  glyphs.SetFace({Utf8ToUtf16(o.face), o.bold, o.italic});
-  if (!glyphs.UsedFaceMatchesRequest()) {
-    std::fprintf(notices, "sorvane: face \"%s\" not found; using %s\n", o.face.c_str(),
-                 glyphs.UsedFaceDescription().c_str());
-  }
 }
 
 // The hatch needs a number in the height field even where the layout would
@@ -44,7 +33,7 @@ std::optional<HatchGenerator> HatchFor(const CliOptions& o) {
 }
 
 // The drawing is in place when the picture fails, and the message says so.
-void WritePicture(const std::string& path, const SvgPicture& picture, const std::string& drawingPath) {
+void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& drawingPath) {
   try {
     ReplaceFileContents(path, picture.Render());
   } catch (const std::exception& e) {
@@ -61,21 +50,20 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string layer = Utf8ToUtf16(options.layer);
   CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
 
-  FreeTypeGlyphSource glyphs;
-  ChooseFace(glyphs, options, notices);
+  const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
 
   DrawingBuffer buffer(options.codePage);
   SvgPicture picture;
   SinkPair both(buffer, picture);
   TerminalProgress progress(notices);
   RunNotices cuts;
-  LayoutContext context{glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
+  LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
                         progress, layer, true, {}, hatch ? &*hatch : nullptr, &cuts};
 
   BeginDrawing(buffer);
   BuildOutlineText(text, params, context);
   cuts.Print(notices);
   const std::string output = options.output.value_or(DefaultOutputName(text));
-  EndDrawing(buffer, output);
-  if (options.svg) WritePicture(*options.svg, picture, output);
+  EndDrawing(buffer, Utf8Path(output));
+  if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);
 }
