@@ -25,13 +25,6 @@ OutlineFields FieldsOf(const CliOptions& o) {
           o.noOutline,           o.hatch};
 }
 
-// The hatch needs a number in the height field even where the layout would
-// take it empty; a spacing it refuses stops the run before anything is drawn.
-std::optional<HatchGenerator> HatchFor(const CliOptions& o) {
-  if (!o.hatch) return std::nullopt;
-  return HatchGenerator(DeriveHatchSpacing(Utf8ToUtf16(o.height), Utf8ToUtf16(o.pitch)));
-}
-
 // The drawing is in place when the picture fails, and the message says so.
 void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& drawingPath) {
   try {
@@ -46,7 +39,8 @@ void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string text = Utf8ToUtf16(options.text);
   OutlineParams params = DeriveOutlineParams(FieldsOf(options));
-  std::optional<HatchGenerator> hatch = HatchFor(options);
+  std::optional<HatchGenerator> hatch =
+      HatchForRun(options.hatch, Utf8ToUtf16(options.height), Utf8ToUtf16(options.pitch));
   const std::u16string layer = Utf8ToUtf16(options.layer);
   CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
 
