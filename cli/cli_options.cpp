@@ -80,7 +80,8 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
 
   app.option_defaults()->group("Output");
   app.add_option("-o,--output", o.output,
-                 "the DXF file (default: the text, made safe, with \".dxf\", in the current folder)")
+                 "the DXF file (default: the text, made safe, with \".dxf\", in the current folder); \"-\" writes it to "
+                 "standard output")
       ->type_name("FILE");
   app.add_option("--svg", o.svg, "also write a picture of the same geometry")->type_name("FILE");
   app.add_option("--layer", o.layer, "layer of every entity")->type_name("NAME");

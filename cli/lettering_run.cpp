@@ -12,6 +12,7 @@
 #include "cli/terminal_progress.h"
 #include "cli/utf8_path.h"
 #include "dxf/dxf_writer.h"
+#include "dxf/output_file.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/layer_name.h"
@@ -25,12 +26,23 @@ OutlineFields FieldsOf(const CliOptions& o) {
           o.noOutline,           o.hatch};
 }
 
+// "-o -" sends the drawing to standard output; any other target is refused
+// here, before anything is drawn, when it cannot be replaced.
+void BeginOutput(DrawingBuffer& buffer, const std::filesystem::path& output) {
+  if (output == "-") {
+    BeginDrawing(buffer, OpenStandardOutput());
+  } else {
+    BeginDrawing(buffer, output);
+  }
+}
+
 // The drawing is in place when the picture fails, and the message says so.
-void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& drawingPath) {
+void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& output) {
   try {
     ReplaceFileContents(path, picture.Render());
   } catch (const std::exception& e) {
-    throw std::runtime_error("the DXF file '" + drawingPath + "' was written, but not the picture: " + e.what());
+    const std::string where = output == "-" ? "to standard output" : "to '" + output + "'";
+    throw std::runtime_error("the DXF was written " + where + ", but not the picture: " + e.what());
   }
 }
 
@@ -54,10 +66,10 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
                         progress, layer, true, {}, hatch ? &*hatch : nullptr, &cuts};
 
-  BeginDrawing(buffer);
+  const std::string output = options.output.value_or(DefaultOutputName(text));
+  BeginOutput(buffer, Utf8Path(output));
   BuildOutlineText(text, params, context);
   cuts.Print(notices);
-  const std::string output = options.output.value_or(DefaultOutputName(text));
-  EndDrawing(buffer, Utf8Path(output));
+  EndDrawing(buffer);
   if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);
 }
