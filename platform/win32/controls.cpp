@@ -33,6 +33,9 @@ HWND CreateControl(HWND parent, const ControlSpec& spec, HFONT font) {
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
                                  GetModuleHandleW(nullptr), nullptr);
   if (!control) throw std::runtime_error("Cannot create a control");
+  // Some controls size themselves as they are created (the up-down takes the
+  // system's width): each is put back at its place.
+  SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
   if (font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }

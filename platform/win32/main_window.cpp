@@ -98,6 +98,9 @@ void MainWindow::CreateControls() {
     if (spec.control.hint) AddHint(tooltip, control, spec.control.hint);
     if (spec.inputMethodOff) ImmAssociateContextEx(control, nullptr, 0);
     if (spec.control.windowClass == std::wstring_view(L"EDIT")) {
+      // The number fields are narrow: no margin beyond the border, so that
+      // "200.0" fits in the small font.
+      SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
       SetWindowSubclass(control, EditProcedure, spec.numberKeysOnly ? 1 : 0, reinterpret_cast<DWORD_PTR>(this));
     }
   }
