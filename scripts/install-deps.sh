@@ -9,7 +9,7 @@ packages=(
   fonts-wine imagemagick
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
   python3 python3-ezdxf
-  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
 )
 
 missing=()

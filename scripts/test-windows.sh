@@ -26,3 +26,5 @@ echo "Wine prefix: $((SECONDS - started)) s"
 started=$SECONDS
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 echo "Windows tests under Wine: $((SECONDS - started)) s"
+# The code page the tests ran in, as the locale test saw it.
+grep -h "ANSI code page" "$build/Testing/Temporary/LastTest.log"
