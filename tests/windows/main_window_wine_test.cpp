@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/windows/fake_ijcad_process.h"
+#include "tests/windows/form1_places.h"
 #include "tests/windows/sorvane_process.h"
 #include "tests/windows/window_probe.h"
 
@@ -40,7 +41,6 @@ class MainWindowOnWine : public testing::Test {
   static inline SorvaneProcess* sorvane_ = nullptr;
 };
 
-constexpr Place kEdit1{70, 8, 39, 20}, kEdit4{4, 146, 229, 45}, kEdit5{70, 74, 25, 20}, kUpDown1{95, 74, 15, 20};
 
 HWND FocusOf(HWND window) {
   GUITHREADINFO info{};
@@ -120,21 +120,21 @@ TEST_P(ControlPlaces, ControlSitsAtItsPlaceWithItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form1, ControlPlaces,
-    testing::Values(ControlCase{"Edit1", L"Edit", kEdit1, nullptr, true, true},
-                    ControlCase{"Edit2", L"Edit", {70, 30, 39, 20}, nullptr, true, true},
-                    ControlCase{"Edit3", L"Edit", {70, 52, 39, 20}, nullptr, true, true},
-                    ControlCase{"Edit5", L"Edit", kEdit5, nullptr, true, true},
-                    ControlCase{"UpDown1", UPDOWN_CLASSW, kUpDown1, L"", false, true},
-                    ControlCase{"CheckBox3", L"Button", {126, 8, 97, 17}, L"輪郭線不要", false, true},
-                    ControlCase{"CheckBox2", L"Button", {126, 28, 89, 17}, L"ﾊｯﾁﾝｸﾞする", false, true},
-                    ControlCase{"Edit6", L"Edit", {184, 50, 39, 20}, nullptr, true, true},
-                    ControlCase{"Edit7", L"Edit", {184, 72, 39, 20}, nullptr, true, false},
-                    ControlCase{"CheckBox1", L"Button", {6, 106, 67, 17}, L"DXFOUT", false, true},
-                    ControlCase{"Button2", L"Button", {79, 104, 49, 20}, nullptr, false, true},
-                    ControlCase{"Button3", L"Button", {130, 103, 49, 21}, L"変換", false, true},
-                    ControlCase{"Button1", L"Button", {180, 104, 49, 21}, L"ﾌｫﾝﾄ", false, true},
-                    ControlCase{"Edit4", L"Edit", kEdit4, nullptr, false, true},
-                    ControlCase{"ProgressBar1", PROGRESS_CLASSW, {4, 194, 229, 9}, L"", false, true}),
+    testing::Values(ControlCase{"Edit1", L"Edit", kEdit1Place, nullptr, true, true},
+                    ControlCase{"Edit2", L"Edit", kEdit2Place, nullptr, true, true},
+                    ControlCase{"Edit3", L"Edit", kEdit3Place, nullptr, true, true},
+                    ControlCase{"Edit5", L"Edit", kEdit5Place, nullptr, true, true},
+                    ControlCase{"UpDown1", UPDOWN_CLASSW, kUpDown1Place, L"", false, true},
+                    ControlCase{"CheckBox3", L"Button", kCheckBox3Place, L"輪郭線不要", false, true},
+                    ControlCase{"CheckBox2", L"Button", kCheckBox2Place, L"ﾊｯﾁﾝｸﾞする", false, true},
+                    ControlCase{"Edit6", L"Edit", kEdit6Place, nullptr, true, true},
+                    ControlCase{"Edit7", L"Edit", kEdit7Place, nullptr, true, false},
+                    ControlCase{"CheckBox1", L"Button", kCheckBox1Place, L"DXFOUT", false, true},
+                    ControlCase{"Button2", L"Button", kButton2Place, nullptr, false, true},
+                    ControlCase{"Button3", L"Button", kButton3Place, L"変換", false, true},
+                    ControlCase{"Button1", L"Button", kButton1Place, L"ﾌｫﾝﾄ", false, true},
+                    ControlCase{"Edit4", L"Edit", kEdit4Place, nullptr, false, true},
+                    ControlCase{"ProgressBar1", PROGRESS_CLASSW, kProgressBar1Place, L"", false, true}),
     [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowOnWine, LabelsStartAtTheirPlaces) {
@@ -150,13 +150,13 @@ TEST_F(MainWindowOnWine, LabelsStartAtTheirPlaces) {
     EXPECT_EQ(place.left, label.left);
     EXPECT_EQ(place.top, label.top);
   }
-  const HWND fontName = ChildAt(Main(), L"Static", {4, 130, 229, 12});
+  const HWND fontName = ChildAt(Main(), L"Static", kLabel4Place);
   ASSERT_TRUE(fontName);
   EXPECT_EQ(TextOf(fontName).rfind(L"FontName : ", 0), 0u);
 }
 
 TEST_F(MainWindowOnWine, UpDownStepsEdit5WithinOneToTenByItsArrowKeys) {
-  const HWND edit5 = Control(L"Edit", kEdit5), upDown = Control(UPDOWN_CLASSW, kUpDown1);
+  const HWND edit5 = Control(L"Edit", kEdit5Place), upDown = Control(UPDOWN_CLASSW, kUpDown1Place);
   ASSERT_TRUE(edit5 && upDown);
   EXPECT_EQ(SendMessageW(upDown, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(edit5));
   const LRESULT range = SendMessageW(upDown, UDM_GETRANGE, 0, 0);
@@ -176,12 +176,12 @@ TEST_F(MainWindowOnWine, UpDownStepsEdit5WithinOneToTenByItsArrowKeys) {
 }
 
 TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
-  const std::vector<Place> order = {kEdit4,          {6, 106, 67, 17},  {79, 104, 49, 20}, {130, 103, 49, 21},
-                                    {180, 104, 49, 21}, kEdit1,        {70, 30, 39, 20},  {70, 52, 39, 20},
-                                    kEdit5,          {126, 28, 89, 17}, {126, 8, 97, 17},  {184, 50, 39, 20}};
+  const std::vector<Place> order = {kEdit4Place,   kCheckBox1Place, kButton2Place,   kButton3Place,
+                                    kButton1Place, kEdit1Place,     kEdit2Place,     kEdit3Place,
+                                    kEdit5Place,   kCheckBox2Place, kCheckBox3Place, kEdit6Place};
   SetForegroundWindow(Main());
   Settle(Main());
-  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kEdit4)) << "the text field has the focus";
+  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kEdit4Place)) << "the text field has the focus";
   std::vector<Place> visited = {PlaceIn(Main(), FocusOf(Main()))};
   for (std::size_t i = 1; i <= order.size(); ++i) {
     PressKey(VK_TAB);
@@ -189,7 +189,7 @@ TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
     visited.push_back(PlaceIn(Main(), FocusOf(Main())));
   }
   std::vector<Place> expected = order;
-  expected.push_back(kEdit4);  // round again, Edit7 being disabled
+  expected.push_back(kEdit4Place);  // round again, Edit7 being disabled
   EXPECT_EQ(visited, expected);
 }
 

@@ -14,19 +14,23 @@ namespace {
 // Starting a program under Wine on a loaded machine can take long.
 constexpr DWORD kStartTimeoutMs = 60000;
 
-// The built program, on the Z: drive through which Wine sees the Linux tree.
-std::wstring BuiltProgram() {
-  const std::string unixPath = SORVANE_EXE_PATH;
-  return L"Z:" + std::wstring(unixPath.begin(), unixPath.end());
+// In the build folder, so that Linux programs can read the files too.
+std::string UniqueFolderName() {
+  static std::atomic<int> counter{0};
+  return std::string(SORVANE_TEST_RUN_DIR) + "/" + std::to_string(GetCurrentProcessId()) + "-" +
+         std::to_string(++counter);
 }
 
-std::wstring UniqueFolderName() {
-  static std::atomic<int> counter{0};
-  wchar_t temporary[MAX_PATH];
-  GetTempPathW(MAX_PATH, temporary);
-  return std::wstring(temporary) + L"sorvane-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(++counter);
+std::wstring OnDriveZ(const std::string& unixPath) {
+  std::wstring path = L"Z:" + std::wstring(unixPath.begin(), unixPath.end());
+  for (wchar_t& unit : path) {
+    if (unit == L'/') unit = L'\\';
+  }
+  return path;
 }
+
+// The built program, on the Z: drive through which Wine sees the Linux tree.
+std::wstring BuiltProgram() { return OnDriveZ(SORVANE_EXE_PATH); }
 
 // Wine has no Windows Japanese faces: the window's faces are replaced by their
 // metric-compatible IPA faces, as a Japanese system would show them.
@@ -49,7 +53,7 @@ void MapJapaneseFaces() {
 
 }  // namespace
 
-TestFolder::TestFolder() : path_(UniqueFolderName()) {
+TestFolder::TestFolder() : unixPath_(UniqueFolderName()), path_(OnDriveZ(unixPath_)) {
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// A fresh, empty folder in the temporary folder; removed with its files.
+// A fresh, empty folder in the build folder; removed with its files.
 class TestFolder {
  public:
   TestFolder();
@@ -16,12 +16,15 @@ class TestFolder {
 
   // The path of a file in the folder.
   std::wstring Path(const std::wstring& name) const { return path_ + L"\\" + name; }
+  // The same file as Linux programs name it.
+  std::string UnixPath(const std::string& name) const { return unixPath_ + "/" + name; }
   bool Has(const std::wstring& name) const;
   // The file's bytes; empty when it is missing.
   std::string Read(const std::wstring& name) const;
   void Write(const std::wstring& name, const std::string& bytes) const;
 
  private:
+  std::string unixPath_;
   std::wstring path_;
 };
 

@@ -36,6 +36,7 @@ struct TopLevelSearch {
   DWORD process;
   const wchar_t* className;
   std::wstring_view title;
+  bool anyTitle = false;
   HWND found = nullptr;
 };
 
@@ -43,7 +44,8 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<TopLevelSearch*>(context);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process != search.process || !IsWindowVisible(window) || TextOf(window) != search.title) return TRUE;
+  if (process != search.process || !IsWindowVisible(window)) return TRUE;
+  if (!search.anyTitle && TextOf(window) != search.title) return TRUE;
   if (search.className && !SameClass(window, search.className)) return TRUE;
   search.found = window;
   return FALSE;
@@ -109,6 +111,17 @@ HWND WaitForTopLevel(DWORD process, const wchar_t* className, std::wstring_view 
   }
 }
 
+HWND WaitForClass(DWORD process, const wchar_t* className, DWORD milliseconds) {
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  for (;;) {
+    TopLevelSearch search{process, className, {}, true};
+    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    if (GetTickCount64() > deadline) return nullptr;
+    Pause();
+  }
+}
+
 bool WaitUntilGone(DWORD process, const wchar_t* className, std::wstring_view title, DWORD milliseconds) {
   const ULONGLONG deadline = GetTickCount64() + milliseconds;
   while (FindTopLevel(process, className, title)) {
@@ -130,26 +143,28 @@ std::wstring MessageBoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); 
 
 // Wine starts a Linux program as it starts a Windows one, by its path on the
 // Z: drive, which maps the Linux root; but its process handle does not follow
-// the program. The picture is written under another name and renamed when
-// complete, and the file is waited for.
-void TakeScreenshot(const std::string& unixPath) {
-  const std::wstring path(unixPath.begin(), unixPath.end());
-  const std::wstring windowsPath = L"Z:" + path;
-  DeleteFileW(windowsPath.c_str());
+// the program. The output goes to another name, is renamed when complete, and
+// the file is waited for.
+void RunOnLinux(const std::wstring& command, const std::string& unixOutput) {
+  const std::wstring output(unixOutput.begin(), unixOutput.end());
+  const std::wstring windowsOutput = L"Z:" + output;
+  DeleteFileW(windowsOutput.c_str());
   std::wstring commandLine =
-      L"sh -c \"import -window root '" + path + L".part.png' && mv '" + path + L".part.png' '" + path + L"'\"";
+      L"sh -c \"{ " + command + L"; } > '" + output + L".part' && mv '" + output + L".part' '" + output + L"'\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
-    throw std::runtime_error("cannot start ImageMagick's import");
+    throw std::runtime_error("cannot start a Linux command");
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  const ULONGLONG deadline = GetTickCount64() + 30000;
-  while (GetFileAttributesW(windowsPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    if (GetTickCount64() > deadline) throw std::runtime_error("no screenshot came");
+  const ULONGLONG deadline = GetTickCount64() + 60000;
+  while (GetFileAttributesW(windowsOutput.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (GetTickCount64() > deadline) throw std::runtime_error("a Linux command gave no output");
     Pause();
   }
 }
+
+void TakeScreenshot(const std::string& unixPath) { RunOnLinux(L"import -window root png:-", unixPath); }

@@ -29,6 +29,9 @@ HWND ChildWithText(HWND parent, const wchar_t* className, std::wstring_view text
 // The process's visible top-level window of the class (any class for
 // nullptr) with the title, waited for up to the time; nullptr when none came.
 HWND WaitForTopLevel(DWORD process, const wchar_t* className, std::wstring_view title, DWORD milliseconds = 20000);
+// The process's first visible top-level window of the class, whatever its
+// title, waited for up to the time; nullptr when none came.
+HWND WaitForClass(DWORD process, const wchar_t* className, DWORD milliseconds = 20000);
 // True when no such window is shown any more within the time.
 bool WaitUntilGone(DWORD process, const wchar_t* className, std::wstring_view title, DWORD milliseconds = 20000);
 
@@ -42,5 +45,8 @@ void TypeCharacters(HWND control, std::wstring_view text);
 // The text of a message box: its static control with identifier 0xFFFF.
 std::wstring MessageBoxText(HWND box);
 
+// Runs a shell command on the Linux side and waits until its standard output
+// is complete in the file.
+void RunOnLinux(const std::wstring& command, const std::string& unixOutput);
 // A PNG of the whole screen, written by ImageMagick's import on the Linux side.
 void TakeScreenshot(const std::string& unixPath);
