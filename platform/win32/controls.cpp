@@ -65,10 +65,7 @@ std::u16string ControlText(HWND control) {
   return text;
 }
 
-void SetControlText(HWND control, std::u16string_view text) {
-  const std::u16string terminated(text);
-  SetWindowTextW(control, AsWide(terminated));
-}
+void SetControlText(HWND control, std::u16string_view text) { SetWindowTextW(control, AsWide(Terminated(text))); }
 
 bool IsChecked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 

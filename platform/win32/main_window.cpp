@@ -49,8 +49,6 @@ int CheckId(FormCheck box) {
   return kCheckBox1;
 }
 
-std::u16string Terminated(std::u16string_view text) { return std::u16string(text); }
-
 HICON ProgramIcon() {
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_SORVANE), IMAGE_ICON, 0, 0,
                                        LR_DEFAULTSIZE | LR_SHARED));

@@ -12,8 +12,6 @@ namespace {
 
 constexpr DWORD kValueUnits = 2048;
 
-std::u16string Terminated(std::u16string_view text) { return std::u16string(text); }
-
 }  // namespace
 
 std::u16string PrivateProfile::ReadValue(std::u16string_view section, std::u16string_view key,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -293,78 +294,76 @@ void WriteConvertScript(const TestFolder& folder, const std::string& fontFile, c
 
 class ConvertOnWine : public SorvaneOnWine {
  protected:
-  std::wstring ConvertArguments() const { return L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\""; }
-  std::wstring InsertAndErase() const {
-    return L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r100,50\r1 0\r\x1b" L"ERASE SINGLE P ";
+  // Starts the simulated IJCAD with the TEXT in a style on the font file,
+  // then Sorvane.exe, and clicks "変換".
+  void StartConvert(const std::string& fontFile, const std::string& face) {
+    WriteConvertScript(folder_, fontFile, face);
+    ijcad_.emplace(L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\"");
+    sorvane_.emplace(folder_);
+    ClickLater(Button(*sorvane_, kButton3Place));
   }
-  void ExpectFieldsOfTheText(const SorvaneProcess& sorvane) {
-    EXPECT_EQ(ControlText(Edit(sorvane, kEdit1Place)), L"3.5");
-    EXPECT_EQ(ControlText(Edit(sorvane, kEdit2Place)), L"0.80");
-    EXPECT_EQ(ControlText(Edit(sorvane, kEdit3Place)), L"15.0");
-    EXPECT_EQ(ControlText(Edit(sorvane, kEdit4Place)), L"ABC");
+  // The question for a style without a TrueType font.
+  HWND ShxQuestion() {
+    const HWND question = WaitForTopLevel(sorvane_->Id(), L"#32770", L"Sorvane", 60000);
+    EXPECT_TRUE(question);
+    EXPECT_EQ(MessageBoxText(question), L"SHXﾌｫﾝﾄです.TTF袋文字に変換しますか？");
+    return question;
   }
-  void ExpectDrawingOnLayerMark() {
+  // The lettering inserted at the text's place on the host's layer, the text
+  // erased, the fields holding the text's values.
+  void ExpectTextReplaced() {
+    const std::wstring insertAndErase =
+        L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r100,50\r1 0\r\x1b" L"ERASE SINGLE P ";
+    const std::wstring typed = WaitForTyped(*ijcad_, insertAndErase);
+    EXPECT_TRUE(typed.ends_with(insertAndErase)) << testing::PrintToString(typed);
+    WaitForRestore(*sorvane_);
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"3.5");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit2Place)), L"0.80");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit3Place)), L"15.0");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"ABC");
     const std::string summary = DrawingSummary(folder_, "Sorvane.dxf");
     EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
     EXPECT_NE(summary.find("layers MARK\n"), std::string::npos) << summary;
     EXPECT_GE(SummaryValue(summary, "polylines"), 6) << "A: 2 contours, B: 3, C: 1";
   }
+  std::wstring FontLabel() { return ControlText(At(*sorvane_, L"Static", kLabel4Place)); }
+
+  std::optional<FakeIjcadProcess> ijcad_;
+  std::optional<SorvaneProcess> sorvane_;
 };
 
 TEST_F(ConvertOnWine, TrueTypeTextIsReplacedAtItsPlaceAndErased) {
-  WriteConvertScript(folder_, "msgothic.ttc", "ＭＳ ゴシック");
-  FakeIjcadProcess ijcad(ConvertArguments());
-  SorvaneProcess sorvane(folder_);
-  ClickLater(Button(sorvane, kButton3Place));
-
-  const std::wstring typed = WaitForTyped(ijcad, InsertAndErase());
-  EXPECT_TRUE(typed.ends_with(InsertAndErase())) << testing::PrintToString(typed);
-  WaitForRestore(sorvane);
-  ExpectFieldsOfTheText(sorvane);
-  EXPECT_EQ(ControlText(At(sorvane, L"Static", kLabel4Place)), L"FontName : ＭＳ ゴシック");
+  StartConvert("msgothic.ttc", "ＭＳ ゴシック");
+  ExpectTextReplaced();
+  EXPECT_EQ(FontLabel(), L"FontName : ＭＳ ゴシック");
   TakeScreenshot(ScreenshotPath("after-convert.png"));
-  ExpectDrawingOnLayerMark();
-  ASSERT_TRUE(sorvane.Close());
+  ASSERT_TRUE(sorvane_->Close());
 }
 
 TEST_F(ConvertOnWine, ShxStyleAsksAndYesConvertsInTheCurrentFace) {
-  WriteConvertScript(folder_, "txt.shx", "");
-  FakeIjcadProcess ijcad(ConvertArguments());
-  SorvaneProcess sorvane(folder_);
-  ClickLater(Button(sorvane, kButton3Place));
-
-  const HWND question = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane", 60000);
+  StartConvert("txt.shx", "");
+  const HWND question = ShxQuestion();
   ASSERT_TRUE(question);
-  EXPECT_EQ(MessageBoxText(question), L"SHXﾌｫﾝﾄです.TTF袋文字に変換しますか？");
   PostMessageW(question, WM_COMMAND, IDYES, 0);
-
-  const std::wstring typed = WaitForTyped(ijcad, InsertAndErase());
-  EXPECT_TRUE(typed.ends_with(InsertAndErase())) << testing::PrintToString(typed);
-  WaitForRestore(sorvane);
-  ExpectFieldsOfTheText(sorvane);
-  EXPECT_EQ(ControlText(At(sorvane, L"Static", kLabel4Place)), L"FontName : ＭＳ Ｐ明朝") << "the face stays";
-  ExpectDrawingOnLayerMark();
-  ASSERT_TRUE(sorvane.Close());
+  ExpectTextReplaced();
+  EXPECT_EQ(FontLabel(), L"FontName : ＭＳ Ｐ明朝") << "the face stays";
+  ASSERT_TRUE(sorvane_->Close());
 }
 
 TEST_F(ConvertOnWine, ShxStyleAnsweredNoLeavesEverything) {
-  WriteConvertScript(folder_, "txt.shx", "");
-  FakeIjcadProcess ijcad(ConvertArguments());
-  SorvaneProcess sorvane(folder_);
-  ClickLater(Button(sorvane, kButton3Place));
-
-  const HWND question = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane", 60000);
+  StartConvert("txt.shx", "");
+  const HWND question = ShxQuestion();
   ASSERT_TRUE(question);
-  const std::wstring typedBefore = TypedInto(ijcad);
+  const std::wstring typedBefore = TypedInto(*ijcad_);
   PostMessageW(question, WM_COMMAND, IDNO, 0);
-  WaitForRestore(sorvane);
+  WaitForRestore(*sorvane_);
 
-  EXPECT_FALSE(IsIconic(sorvane.Main()));
-  EXPECT_EQ(TypedInto(ijcad), typedBefore) << "nothing typed after the answer";
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit1Place)), L"200.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit4Place)), L"AutoCAD");
+  EXPECT_FALSE(IsIconic(sorvane_->Main()));
+  EXPECT_EQ(TypedInto(*ijcad_), typedBefore) << "nothing typed after the answer";
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"200.0");
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"AutoCAD");
   EXPECT_FALSE(folder_.Has(L"Sorvane.dxf"));
-  ASSERT_TRUE(sorvane.Close());
+  ASSERT_TRUE(sorvane_->Close());
 }
 
 }  // namespace

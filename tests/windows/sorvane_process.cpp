@@ -90,7 +90,8 @@ std::string ToCodePage932(const std::wstring& text) {
 
 SorvaneProcess::SorvaneProcess(const TestFolder& folder) {
   const std::wstring program = folder.Path(L"Sorvane.exe");
-  std::filesystem::copy_file(BuiltProgram(), program, std::filesystem::copy_options::overwrite_existing);
+  // A second start in the same folder runs the copy already there.
+  if (!std::filesystem::exists(program)) std::filesystem::copy_file(BuiltProgram(), program);
   MapJapaneseFaces();
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
