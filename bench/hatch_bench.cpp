@@ -110,7 +110,12 @@ HashingSink Draw(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spa
 }
 
 HashingSink DrawFast(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spacing) {
-  return Draw(glyphs, spacing, HatchContour, HatchFinish);
+  DirectionMemo directions;  // one run's
+  const auto contourStep = [&directions](const Contour& contour, const OutlineParams& params,
+                                         const HatchSpacing& spacing, HatchCrossings& crossings) {
+    HatchContour(contour, params, spacing, crossings, directions);
+  };
+  return Draw(glyphs, spacing, contourStep, HatchFinish);
 }
 
 void SetCounters(benchmark::State& state, const std::vector<PlacedGlyph>& glyphs, const HashingSink& sink) {

@@ -1,8 +1,17 @@
 #include "engine/glyph_outline.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "engine/glyph_point_set.h"
 #include "engine/native_outline.h"
+
+std::size_t GlyphPointHash::operator()(GlyphPoint p) const {
+  // Adding 0 turns -0 into 0, so that the two equal zeros hash alike.
+  const std::uint64_t x = std::bit_cast<std::uint64_t>(p.x + 0.0);
+  const std::uint64_t y = std::bit_cast<std::uint64_t>(p.y + 0.0);
+  return static_cast<std::size_t>(x ^ (y * 0x9E3779B97F4A7C15ull) ^ (y >> 29));
+}
 
 namespace {
 
@@ -11,6 +20,7 @@ class ContourWalk {
  public:
   ContourWalk(GlyphPoint start, int divisions) : current_(start), divisions_(divisions) {
     points_.push_back(start);  // the start is stored without a duplicate test
+    stored_.Insert(start);
   }
 
   bool Full() const { return points_.size() > kContourPointLimit; }
@@ -26,6 +36,7 @@ class ContourWalk {
   long double Parameter(int i) const;
 
   Contour points_;
+  GlyphPointSet stored_;  // the same points, for the duplicate test
   GlyphPoint current_;
   int divisions_;
 };
@@ -34,7 +45,7 @@ GlyphPoint Midpoint(GlyphPoint a, GlyphPoint b) { return {(a.x + b.x) / 2, (a.y 
 
 // Every stored point of the contour takes part, so a second visit is dropped.
 void ContourWalk::Add(GlyphPoint p) {
-  if (std::find(points_.begin(), points_.end(), p) == points_.end()) points_.push_back(p);
+  if (stored_.Insert(p)) points_.push_back(p);
 }
 
 void ContourWalk::Line(GlyphPoint p) {
@@ -98,7 +109,7 @@ void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, Glyph
 // limit, or ending in a spline that added nothing) is closed through its start.
 Contour ContourWalk::Close() && {
   const GlyphPoint start = points_.front();
-  if (!(current_ == start) && std::find(points_.begin(), points_.end(), current_) == points_.end()) {
+  if (!(current_ == start) && !stored_.Contains(current_)) {
     points_.push_back(start);
     points_.push_back(current_);
   }

@@ -14,6 +14,11 @@ struct GlyphPoint {
   friend bool operator==(const GlyphPoint&, const GlyphPoint&) = default;
 };
 
+// Equal points hash alike.
+struct GlyphPointHash {
+  std::size_t operator()(GlyphPoint p) const;
+};
+
 // Closed implicitly from the last point back to the first.
 using Contour = std::vector<GlyphPoint>;
 using GlyphOutline = std::vector<Contour>;

@@ -11,6 +11,7 @@
 
 #include "dxf/acad_point.h"
 #include "dxf/drawing_sink.h"
+#include "engine/direction_memo.h"
 #include "engine/glyph_outline.h"
 #include "engine/outline_params.h"
 
@@ -50,9 +51,10 @@ struct HatchCrossings {
 };
 
 // Appends the contour's crossings with every scan line, scan line by scan
-// line and edge by edge, and records the family.
+// line and edge by edge, and records the family. `directions` keeps the edge
+// directions for the contours that follow, in this glyph and later ones.
 void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
-                  HatchCrossings& crossings);
+                  HatchCrossings& crossings, DirectionMemo& directions);
 
 // Draws the glyph's hatch lines: scan lines in order, pairs along each line
 // from its start; a line with an odd count gets none, and a pair 0.001 long

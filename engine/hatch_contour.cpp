@@ -88,11 +88,11 @@ void ReserveAtLeast(std::vector<TKpPos>& entries, std::size_t size) {
 }  // namespace
 
 void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
-                  HatchCrossings& crossings) {
+                  HatchCrossings& crossings, DirectionMemo& directions) {
   const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
   crossings.n = family.n;
   crossings.spacing = spacing;
-  const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params);
+  const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params, directions);
   const IndexBuckets candidates = EdgesByScanLine(edges, family);
   // Every candidate gives at most one crossing; growing once spares the
   // repeated copying of a list that reaches tens of thousands of entries.

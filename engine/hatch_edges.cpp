@@ -8,19 +8,21 @@ constexpr double kEdgeExtension = 0.00001;
 
 }  // namespace
 
-ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b) {
-  const double angle = static_cast<double>(PointAngle(a, b));
-  return {PolarPoint(a, angle, -kEdgeExtension), PolarPoint(b, angle, kEdgeExtension)};
+ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, PolarDirection& slot) {
+  const PolarDirection& direction = DirectionMemo::Direction(slot, static_cast<double>(PointAngle(a, b)));
+  return {PolarPoint(a, direction, -kEdgeExtension), PolarPoint(b, direction, kEdgeExtension)};
 }
 
-std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params) {
+std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,
+                                        DirectionMemo& directions) {
   std::vector<TAcadPoint> placed;
   placed.reserve(contour.size());
   for (const GlyphPoint& p : contour) placed.push_back(PlaceGlyphPoint(p, params));
+  std::vector<PolarDirection>& slots = directions.SlotsFor(contour);
   std::vector<ExtendedEdge> edges;
   edges.reserve(placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    edges.push_back(ExtendEdge(placed[i], placed[(i + 1) % placed.size()]));
+    edges.push_back(ExtendEdge(placed[i], placed[(i + 1) % placed.size()], slots[i]));
   }
   return edges;
 }

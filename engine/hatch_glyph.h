@@ -17,4 +17,5 @@ class HatchGenerator final : public GlyphHatch {
  private:
   HatchSpacing spacing_;
   HatchCrossings crossings_;  // the current glyph's
+  DirectionMemo directions_;  // the run's
 };

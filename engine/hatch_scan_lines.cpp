@@ -19,6 +19,7 @@ ScanLineFamily MakeScanLineFamily(std::int32_t n, long double pitch, const Outli
   family.n = n;
   family.pitch = pitch;
   family.y0 = params.y0;
+  family.shift = pitch * n / 5;
   const long double s = params.scale;
   family.startX = params.x0 - kLeftReach * s * params.widthFactor;
   family.endX = params.x0 + kRightReach * s * params.widthFactor;
@@ -31,7 +32,7 @@ std::int32_t ScanLineCount(const ScanLineFamily& family) {
 
 long double ScanLineY(const ScanLineFamily& family, std::int32_t no) {
   const long double k = family.n > 0 ? no + 1 : -(no + 1);
-  return family.y0 + family.pitch * k - family.pitch * family.n / 5;
+  return family.y0 + family.pitch * k - family.shift;
 }
 
 bool ScanLinesAscend(const ScanLineFamily& family) {

@@ -17,6 +17,7 @@ struct ScanLineFamily {
   std::int32_t n = 0;
   long double pitch = 0;
   long double y0 = 0;
+  long double shift = 0;   // P*N/5, the same for every line
   long double startX = 0;  // X0 - 200*s*w
   long double endX = 0;    // X0 + 400*s*w
 };

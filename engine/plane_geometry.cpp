@@ -22,13 +22,29 @@ long double AngleInQuadrant(long double dx, long double dy, long double a) {
   return dy > 0 ? kPi - a : kPi + a;
 }
 
+// The axis constants compare at the angle's own precision, so an angle that
+// arrived as pi/2 rounded to a double still takes the exact shortcut.
+bool IsAxisAngle(double angle) {
+  return angle == 0.0 || angle == static_cast<double>(kHalfPi) || angle == static_cast<double>(kPi) ||
+         angle == static_cast<double>(kThreeHalvesPi);
+}
+
 }  // namespace
 
+PolarDirection DirectionOf(double angle) {
+  if (IsAxisAngle(angle)) return {angle};
+  const long double a = angle;
+  return {angle, std::cos(a), std::sin(a)};
+}
+
 TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance) {
+  return PolarPoint(base, DirectionOf(angle), distance);
+}
+
+TAcadPoint PolarPoint(const TAcadPoint& base, const PolarDirection& direction, double distance) {
   const long double d = distance;
+  const double angle = direction.angle;
   TAcadPoint r = base;
-  // The axis constants compare at the angle's own precision, so an angle that
-  // arrived as pi/2 rounded to a double still takes the exact shortcut.
   if (angle == 0.0) {
     r.x = base.x + d;
   } else if (angle == static_cast<double>(kHalfPi)) {
@@ -38,9 +54,8 @@ TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance) {
   } else if (angle == static_cast<double>(kThreeHalvesPi)) {
     r.y = base.y - d;
   } else {
-    const long double a = angle;
-    r.x = base.x + d * std::cos(a);
-    r.y = base.y + d * std::sin(a);
+    r.x = base.x + d * direction.cos;
+    r.y = base.y + d * direction.sin;
   }
   return r;
 }
@@ -48,6 +63,10 @@ TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance) {
 long double PointDistance(const TAcadPoint& a, const TAcadPoint& b) {
   const long double dy = a.y - b.y;
   const long double dx = a.x - b.x;
+  // Points on one horizontal line, as the crossings of a scan line are: in
+  // binary arithmetic the square root of a rounded square is the magnitude
+  // itself, so the root is spared without changing a bit.
+  if (dy == 0) return std::fabs(dx);
   return std::sqrt(dy * dy + dx * dx);
 }
 

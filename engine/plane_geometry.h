@@ -10,6 +10,19 @@
 // one axis only, so the other coordinate keeps its bits. Carries base's z.
 TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance);
 
+// An angle with its cosine and sine in extended precision, for moving several
+// points the same way; the four axis directions need neither.
+struct PolarDirection {
+  double angle = 0;
+  long double cos = 1;
+  long double sin = 0;
+};
+
+PolarDirection DirectionOf(double angle);
+
+// PolarPoint(base, direction.angle, distance), bit for bit.
+TAcadPoint PolarPoint(const TAcadPoint& base, const PolarDirection& direction, double distance);
+
 // Planar distance; z is ignored.
 long double PointDistance(const TAcadPoint& a, const TAcadPoint& b);
 

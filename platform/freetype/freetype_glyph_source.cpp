@@ -1,15 +1,27 @@
 #include "platform/freetype/freetype_glyph_source.h"
 
+#include <optional>
+
 #include "engine/utf16.h"
 #include "platform/freetype/face_lookup.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/scaled_face.h"
 
-// The FreeType library every face is opened with, and the fontconfig lookup.
+// The FreeType library every face is opened with, and the fontconfig lookup,
+// set up on the first search by family name: loading the configuration and
+// listing the installed fonts costs more than a whole short run that opens a
+// font file directly.
 class FontSystem {
  public:
   FtLibrary library = NewFreeTypeLibrary();
-  FaceLookup lookup;
+
+  const FaceLookup& Lookup() {
+    if (!lookup_) lookup_.emplace();
+    return *lookup_;
+  }
+
+ private:
+  std::optional<FaceLookup> lookup_;
 };
 
 FreeTypeGlyphSource::FreeTypeGlyphSource() : fonts_(std::make_unique<FontSystem>()) {}
@@ -19,7 +31,7 @@ FreeTypeGlyphSource::FreeTypeGlyphSource(FreeTypeGlyphSource&&) noexcept = defau
 FreeTypeGlyphSource& FreeTypeGlyphSource::operator=(FreeTypeGlyphSource&&) noexcept = default;
 
 void FreeTypeGlyphSource::SetFace(const FaceStyle& style) {
-  const FoundFace found = fonts_->lookup.Find(Utf16ToUtf8(style.face), style.bold, style.italic);
+  const FoundFace found = fonts_->Lookup().Find(Utf16ToUtf8(style.face), style.bold, style.italic);
   Use(found.file, found.index, style.bold, style.italic, found.matchesRequest);
 }
 

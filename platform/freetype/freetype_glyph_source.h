@@ -16,16 +16,16 @@ class ScaledFace;
 
 class FreeTypeGlyphSource final : public GlyphSource {
  public:
-  // Starts FreeType and fontconfig with the built-in face mapping; no face is
-  // chosen yet (outlines are empty and advances 0 until one is). Throws
-  // FontError when either cannot start.
+  // Starts FreeType; no face is chosen yet (outlines are empty and advances 0
+  // until one is). Throws FontError when FreeType cannot start.
   FreeTypeGlyphSource();
   ~FreeTypeGlyphSource() override;
   FreeTypeGlyphSource(FreeTypeGlyphSource&&) noexcept;
   FreeTypeGlyphSource& operator=(FreeTypeGlyphSource&&) noexcept;
 
-  // The best installed face for the family; throws FontError when fontconfig
-  // finds no usable font at all. The face kept may be a fallback of another
+  // The best installed face for the family, fontconfig and the built-in face
+  // mapping being set up on the first call; throws FontError when fontconfig
+  // cannot start or finds no usable font at all. The face kept may be a fallback of another
   // family: see UsedFaceMatchesRequest.
   void SetFace(const FaceStyle& style) override;
 

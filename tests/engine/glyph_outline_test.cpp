@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/fake_glyph_source.h"
 
 namespace {
@@ -55,6 +57,18 @@ std::vector<ReaderCase> ReaderCases() {
       {"RepeatedPointWithinAContourIsDropped",
        OneContour(o, {{native::kPrimLine, {Fx(4, 0), Fx(4, 4), Fx(4, 0), Fx(0, 4), o}}}), 5,
        {C({{0, 0}, {4, 0}, {4, 4}, {0, 4}})}},
+      {"EarlierVisitKeepsItsPlaceAndLaterVisitsAreDropped",
+       OneContour(o, {{native::kPrimLine,
+                       {Fx(4, 0), Fx(4, 4), o, Fx(0, 4), Fx(4, 0), Fx(8, 8), Fx(4, 4), Fx(8, 0)}}}), 5,
+       {C({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {8, 8}, {8, 0}})}},
+      {"SplinePointRevisitedByALineIsDropped",
+       OneContour(o, {{native::kPrimLine, {Fx(4, 0)}},
+                      {native::kPrimQSpline, {Fx(4, 4), Fx(0, 4)}},
+                      {native::kPrimLine, {Fx(3, 3), Fx(6, 6), o}}}), 2,
+       {C({{0, 0}, {4, 0}, {3, 3}, {0, 4}, {6, 6}})}},
+      {"SplineEndingOnAnEarlierPointAddsNothingOnClosing",
+       OneContour(o, {{native::kPrimLine, {Fx(5, 0), Fx(5, 5)}}, {native::kPrimQSpline, {Fx(5, 0)}}}), 5,
+       {C({{0, 0}, {5, 0}, {5, 5}})}},
       {"EmptyRecordIsSkipped",
        OneContour(o, {{native::kPrimLine, {}}, {native::kPrimLine, {Fx(3, 0), Fx(3, 3), o}}}), 5,
        {C({{0, 0}, {3, 0}, {3, 3}})}},
@@ -123,6 +137,26 @@ TEST(GlyphOutline, SamePointInAnotherContourIsStoredThere) {
   ASSERT_EQ(outline.size(), 2u);
   EXPECT_EQ(outline[0], outline[1]);
   EXPECT_EQ(outline[1].size(), 3u);
+}
+
+// Many visits to few points, some with fractions and below zero: each point
+// is kept at its first visit only, in the order of first visits.
+TEST(GlyphOutline, LongWalkWithManyRevisitsKeepsEachFirstVisitInOrder) {
+  Points walk;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 1000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const int gx = static_cast<int>((state >> 16) % 23), gy = static_cast<int>((state >> 8) % 19);
+    walk.push_back(FixedPoint{(gx - 11) * 0x4000, (gy - 9) * 0x18000});
+  }
+  const Contour c = ParseNativeOutline(OneContour(Fx(0, 0), {{native::kPrimLine, walk}}), 5).at(0);
+  Contour expected{{0, 0}};
+  for (const FixedPoint& f : walk) {
+    const GlyphPoint p{native::FixedToDouble(f.x), native::FixedToDouble(f.y)};
+    if (std::find(expected.begin(), expected.end(), p) == expected.end()) expected.push_back(p);
+  }
+  ASSERT_GT(walk.size(), 2 * expected.size());  // the walk does revisit
+  EXPECT_EQ(c, expected);
 }
 
 std::vector<std::uint8_t> LongContourThenSquare(const Points& firstRecords, std::uint16_t tailType, const Points& tail) {

@@ -1,7 +1,8 @@
 // The production hatch generator against the reference on real glyphs: the
 // layout draws a text in an installed face (division count 5) with both
 // generators at its hatch points, which must agree on every crossing and
-// every line, bit for bit.
+// every line, bit for bit. The production side keeps its edge directions for
+// the whole text, as a run does, so repeated glyphs reuse them.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class BothGenerators : public GlyphHatch {
   explicit BothGenerators(const HatchSpacing& spacing) : spacing_(spacing) {}
 
   void AfterContour(const Contour& contour, const OutlineParams& params) override {
-    HatchContour(contour, params, spacing_, production_);
+    HatchContour(contour, params, spacing_, production_, directions_);
     ReferenceHatchContour(contour, params, spacing_, reference_);
   }
 
@@ -43,6 +44,7 @@ class BothGenerators : public GlyphHatch {
   HatchSpacing spacing_;
   HatchCrossings production_;
   HatchCrossings reference_;
+  DirectionMemo directions_;
 };
 
 class SilentProgress : public ProgressIndicator {
@@ -75,6 +77,7 @@ const char kJapanese[] = "袋文字の斜体、鏡像と倒立。";
 const RealText kTexts[] = {
     {"LatinMincho", u"IPAMincho", "AOB8", Fields(u"200"), u"2"},
     {"LatinFinePitch", u"IPAMincho", "AOB8", Fields(u"200"), u"0.37"},
+    {"RepeatedGlyphsAlongTheLine", u"IPAPMincho", "OAOAOA袋袋袋", Fields(u"200", u"0.8", u"15"), u"2"},
     {"JapaneseProportional", u"IPAPMincho", kJapanese, Fields(u"200"), u"2"},
     {"JapaneseSlanted", u"IPAPMincho", kJapanese, Fields(u"200", u"0.8", u"15"), u"2"},
     {"JapaneseMirrored", u"IPAPMincho", kJapanese, Fields(u"200", u"-1"), u"2"},

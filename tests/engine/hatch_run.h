@@ -21,9 +21,10 @@ inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const O
                          const HatchSpacing& spacing) {
   HatchRun run;
   RecordingSink sink;
+  DirectionMemo directions;
   for (const Contour& contour : glyph) {
     if (generator == Generator::kProduction) {
-      HatchContour(contour, params, spacing, run.crossings);
+      HatchContour(contour, params, spacing, run.crossings, directions);
     } else {
       ReferenceHatchContour(contour, params, spacing, run.crossings);
     }

@@ -88,7 +88,9 @@ TEST(HatchSpacing, AcceptsExactlyTheLineLimit) {
 
 TEST(HatchSpacing, AZeroPitchStopsHatchContourBeforeItRecordsAnything) {
   HatchCrossings crossings;
-  EXPECT_THROW(HatchContour({{0, 0}, {10, 0}, {10, 10}}, OutlineParams{}, {200, 0}, crossings), ArithmeticError);
+  DirectionMemo directions;
+  EXPECT_THROW(HatchContour({{0, 0}, {10, 0}, {10, 10}}, OutlineParams{}, {200, 0}, crossings, directions),
+               ArithmeticError);
   EXPECT_TRUE(crossings.entries.empty());
   EXPECT_EQ(crossings.n, 0);
 }

@@ -68,6 +68,11 @@ const GeometryCase kCases[] = {
      {true, 10 + 2 * std::cos(1.0L), 20 + 2 * std::sin(1.0L), 3}},
     // PointDistance ignores z.
     {"Distance345", [] { return Value(PointDistance({0, 0, 0}, {3, 4, 99})); }, Value(5)},
+    // Along a horizontal line: the root of the rounded square, bit for bit.
+    {"DistanceAlongAHorizontalLine", [] { return Value(PointDistance({0.1L, 7, 0}, {-123.456789L, 7, 0})); },
+     Value(std::sqrt((0.1L + 123.456789L) * (0.1L + 123.456789L)))},
+    {"DistanceAlongAHorizontalLineTiny", [] { return Value(PointDistance({1e-9L / 3, -2, 0}, {0, -2, 0})); },
+     Value(std::sqrt((1e-9L / 3) * (1e-9L / 3)))},
     // PointAngle: the vertical snap comes first; coincident points point down.
     {"AngleCoincident", [] { return Value(PointAngle(kO, kO)); }, Value(3 * kPi / 2)},
     {"AngleNearlyUp", [] { return Value(PointAngle(kO, {1e-6L, 5, 0})); }, Value(kPi / 2)},

@@ -126,6 +126,18 @@ class CliOnRealFonts(unittest.TestCase):
         self.assertEqual(result.stderr, "")
         self.assertTrue(os.path.exists(self.path("袋文字.dxf")))
 
+    def test_font_file_is_opened_without_reading_the_font_configuration(self):
+        font = subprocess.run(["fc-match", "--format=%{file}", "IPAMincho"], capture_output=True, text=True,
+                              check=True).stdout
+        broken = self.path("broken.conf")
+        with open(broken, "w") as f:
+            f.write("not a configuration <")
+        env = {**os.environ, "FONTCONFIG_FILE": broken}
+        result = subprocess.run([SORVANE, "--font-file", font, "A", "-o", "a.dxf"], cwd=self.dir.name,
+                                capture_output=True, text=True, env=env)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(os.path.exists(self.path("a.dxf")))
+
     def test_substituted_face_is_reported(self):
         result = self.letter("--font", "No Such Face Anywhere", "A", "-o", "x.dxf")
         self.assertIn("No Such Face Anywhere", result.stderr)

@@ -1,0 +1,28 @@
+#include "engine/glyph_point_set.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GlyphPointSet, FindsEveryPointOnceThroughManyGrowths) {
+  GlyphPointSet set;
+  // Points on a fine grid collide in their low bits; 2000 of them grow the table several times.
+  auto point = [](int i) { return GlyphPoint{(i % 50) / 64.0 - 0.25, (i / 50) * 1.5 - 20}; };
+  for (int i = 0; i < 2000; ++i) EXPECT_TRUE(set.Insert(point(i))) << i;
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_TRUE(set.Contains(point(i))) << i;
+    EXPECT_FALSE(set.Insert(point(i))) << i;
+  }
+  EXPECT_FALSE(set.Contains({0.5, 1e6}));
+}
+
+TEST(GlyphPointSet, ComparesExactlyWithZeroEqualToMinusZero) {
+  GlyphPointSet set;
+  ASSERT_TRUE(set.Insert({0.0, 3.0}));
+  EXPECT_FALSE(set.Insert({-0.0, 3.0}));
+  EXPECT_TRUE(set.Contains({-0.0, 3.0}));
+  EXPECT_FALSE(set.Contains({0.0, 3.0000000000000004}));
+  EXPECT_TRUE(set.Insert({0.0, 3.0000000000000004}));
+}
+
+}  // namespace
