@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -23,6 +22,22 @@ long double AscendingKey(const ScanLineFamily& family, bool ascend, std::int32_t
   return ascend ? y : -y;
 }
 
+// The first line number in [from, end) for which holds is false; holds is true
+// for a leading run of the lines and false after it. A plain binary search:
+// clang's ranges reject partition_point over an integer view.
+template <class Predicate>
+std::int32_t PartitionPoint(std::int32_t from, std::int32_t end, Predicate holds) {
+  while (from < end) {
+    const std::int32_t middle = from + (end - from) / 2;
+    if (holds(middle)) {
+      from = middle + 1;
+    } else {
+      end = middle;
+    }
+  }
+  return from;
+}
+
 // Binary searches on the lines' keys, each probe computed exactly as the pass
 // computes the line's Y.
 LineRange ReachedLines(const ExtendedEdge& edge, const ScanLineFamily& family, bool ascend) {
@@ -30,12 +45,11 @@ LineRange ReachedLines(const ExtendedEdge& edge, const ScanLineFamily& family, b
   const long double margin = (std::fabs(a) + std::fabs(b)) * kReachMargin;
   const long double low = std::min(a, b) - margin, high = std::max(a, b) + margin;
   const long double lowKey = ascend ? low : -high, highKey = ascend ? high : -low;
-  const auto lines = std::views::iota(std::int32_t{0}, ScanLineCount(family));
+  const std::int32_t count = ScanLineCount(family);
   const auto key = [&](std::int32_t no) { return AscendingKey(family, ascend, no); };
-  const auto first = std::ranges::partition_point(lines, [&](std::int32_t no) { return key(no) < lowKey; });
-  const auto last = std::ranges::partition_point(std::ranges::subrange(first, lines.end()),
-                                                 [&](std::int32_t no) { return key(no) <= highKey; });
-  return {static_cast<std::size_t>(first - lines.begin()), static_cast<std::size_t>(last - lines.begin())};
+  const std::int32_t first = PartitionPoint(0, count, [&](std::int32_t no) { return key(no) < lowKey; });
+  const std::int32_t last = PartitionPoint(first, count, [&](std::int32_t no) { return key(no) <= highKey; });
+  return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // it makes, and nothing else. The Win32 build implements it on USER; the tests
 // implement it with a simulated desktop.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A window handle as a plain number; 0 is the null window.
 using WindowHandle = std::uintptr_t;
@@ -14,6 +16,14 @@ using WindowHandle = std::uintptr_t;
 // Window titles and class names are read into buffers of this many UTF-16
 // units, so at most one less is read.
 inline constexpr std::size_t kWindowTextBufferUnits = 256;
+
+// One format of the clipboard's contents, its data copied out.
+struct ClipboardFormat {
+  std::uint32_t format = 0;
+  std::vector<std::byte> data;
+  friend bool operator==(const ClipboardFormat&, const ClipboardFormat&) = default;
+};
+using ClipboardContents = std::vector<ClipboardFormat>;
 
 class Desktop {
  public:
@@ -40,11 +50,15 @@ class Desktop {
   // collation with case distinguished.
   virtual bool CollatesEqual(std::u16string_view a, std::u16string_view b) = 0;
 
-  // WM_GETTEXTLENGTH; 0 for a null or dead window.
+  // The three messages wait a bounded time for the window's answer: a window
+  // whose thread hangs or does not answer in time counts as one without text.
+  // WM_GETTEXTLENGTH; 0 for a null, dead or hung window.
   virtual std::intptr_t SendGetTextLength(WindowHandle window) = 0;
-  // WM_GETTEXT into a buffer of bufferUnits units; the text up to its zero.
+  // WM_GETTEXT into a buffer of bufferUnits units; the text up to its zero,
+  // empty for a null, dead or hung window.
   virtual std::u16string SendGetText(WindowHandle window, std::size_t bufferUnits) = 0;
-  // WM_CHAR with the unit as wParam and lParam 0; returns once it is handled.
+  // WM_CHAR with the unit as wParam and lParam 0; returns once it is handled,
+  // or once the time is up (a slow window still gets it later, a hung one not).
   virtual void SendChar(WindowHandle window, char16_t unit) = 0;
 
   virtual bool IsMinimized(WindowHandle window) = 0;
@@ -57,9 +71,18 @@ class Desktop {
   virtual void SetClipboardText(std::u16string_view text) = 0;
   // A number that changes whenever anyone writes the clipboard.
   virtual std::uint32_t ClipboardSequence() = 0;
+  // A copy of every format on the clipboard whose data can be copied; formats
+  // that another program renders only on request may be left out.
+  virtual ClipboardContents SaveClipboard() = 0;
+  // Empties the clipboard and places the saved formats on it again.
+  virtual void RestoreClipboard(const ClipboardContents& contents) = 0;
 
   virtual bool IsEscapeDown() = 0;
   virtual void Sleep(int milliseconds) = 0;
   // Lets the tool's own windows handle their pending messages.
   virtual void PumpMessages() = 0;
+  // True once pumping met a request to quit (the tool's window closed or the
+  // system asked it to quit); stays true. The request is kept for the
+  // application's own message loop.
+  virtual bool QuitRequested() = 0;
 };

@@ -11,9 +11,12 @@ namespace {
 
 using Lines = std::vector<std::u16string>;
 
-// The host answers the copy request at once; this pause covers the clipboard's
-// round trip.
+// The host usually answers the copy request at once; this pause covers the
+// clipboard's round trip. A host that is slower is waited for in short steps,
+// up to a bound, so that its late copy is still read and undone.
 constexpr int kCopySettleMilliseconds = 50;
+constexpr int kCopyStepMilliseconds = 20;
+constexpr int kCopyWaitMilliseconds = 2000;
 
 bool Contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
@@ -51,17 +54,40 @@ std::u16string JoinReply(const Lines& lines, std::size_t first, std::size_t last
   return std::u16string(Trimmed(joined));
 }
 
+// Waits, bounded, until the clipboard has been written since `before`.
+bool ClipboardWrittenSince(Desktop& desktop, std::uint32_t before) {
+  desktop.Sleep(kCopySettleMilliseconds);
+  for (int waited = kCopySettleMilliseconds; desktop.ClipboardSequence() == before;
+       waited += kCopyStepMilliseconds) {
+    if (waited >= kCopyWaitMilliseconds) return false;
+    desktop.Sleep(kCopyStepMilliseconds);
+  }
+  return true;
+}
+
+// The history the host copied; the user's clipboard is put back before the
+// text is returned or a failure to read it is passed on.
+std::u16string TakeCopiedHistory(Desktop& desktop, const ClipboardContents& userClipboard) {
+  std::u16string history;
+  try {
+    history = desktop.ClipboardText();
+  } catch (...) {
+    desktop.RestoreClipboard(userClipboard);
+    throw;
+  }
+  desktop.RestoreClipboard(userClipboard);
+  return history;
+}
+
 }  // namespace
 
 std::size_t CaptureHostHistory(HostLink& host, std::vector<std::u16string>& lines) {
   Desktop& desktop = host.desktop;
-  const std::u16string userText = desktop.ClipboardText();
+  const ClipboardContents userClipboard = desktop.SaveClipboard();
   const std::uint32_t before = desktop.ClipboardSequence();
   SendToHost(host, kCopyHistoryCommand);
-  desktop.Sleep(kCopySettleMilliseconds);
-  const bool hostWrote = desktop.ClipboardSequence() != before;
-  SplitText(u"\n", hostWrote ? desktop.ClipboardText() : std::u16string(), lines);
-  if (hostWrote) desktop.SetClipboardText(userText);
+  const bool hostWrote = ClipboardWrittenSince(desktop, before);
+  SplitText(u"\n", hostWrote ? TakeCopiedHistory(desktop, userClipboard) : std::u16string(), lines);
   return lines.size();
 }
 

@@ -33,6 +33,7 @@ std::optional<WaitResult> JudgePrompt(HostLink& host, PollCounts& counts) {
 
 std::optional<WaitResult> Poll(HostLink& host, std::int32_t intervalMs, PollCounts& counts) {
   host.desktop.PumpMessages();
+  if (host.desktop.QuitRequested()) return WaitResult::GaveUp;
   host.desktop.Sleep(intervalMs);
   if (!IsHostAlive(host)) return WaitResult::GaveUp;
   if (auto decided = JudgePrompt(host, counts)) return decided;

@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
   python3 python3-ezdxf time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

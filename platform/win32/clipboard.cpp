@@ -1,5 +1,7 @@
 #include "platform/win32/clipboard.h"
 
+#include <cstring>
+
 namespace {
 
 // Other programs open the clipboard briefly to read or write it; a few
@@ -17,3 +19,13 @@ OpenedClipboard::OpenedClipboard(HWND owner) {
 }
 
 OpenedClipboard::~OpenedClipboard() { CloseClipboard(); }
+
+OwnedGlobal GlobalCopy(const void* bytes, std::size_t size) {
+  OwnedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+  if (!memory) throw ClipboardError("Out of memory for the clipboard's data");
+  void* data = GlobalLock(memory.get());
+  if (!data) throw ClipboardError("Cannot lock the clipboard's data");
+  if (size) std::memcpy(data, bytes, size);
+  GlobalUnlock(memory.get());
+  return memory;
+}

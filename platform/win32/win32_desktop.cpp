@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/clipboard.h"
+#include "platform/win32/clipboard_contents.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
@@ -31,37 +32,25 @@ BOOL CALLBACK VisitTopLevel(HWND window, LPARAM context) {
   }
 }
 
-// A global memory block locked for reading, unlocked on every path.
-class LockedGlobal {
- public:
-  explicit LockedGlobal(HANDLE memory) : memory_(memory), data_(GlobalLock(memory)) {}
-  ~LockedGlobal() {
-    if (data_) GlobalUnlock(memory_);
+// How long the host may take to answer a message before it counts as hung;
+// a thread that has not taken messages for some seconds fails at once.
+constexpr UINT kAnswerMilliseconds = 1000;
+
+// The window's answer to the message, or 0 when the window is dead, hung or
+// too slow. The host is another process: the system copies a text back only
+// with the answer, so a late answer never writes into a freed buffer.
+LRESULT SendBounded(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(AsHwnd(window), message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                           kAnswerMilliseconds, &answer)) {
+    return 0;
   }
-  LockedGlobal(const LockedGlobal&) = delete;
-  LockedGlobal& operator=(const LockedGlobal&) = delete;
-  const wchar_t* Text() const { return static_cast<const wchar_t*>(data_); }
-  std::size_t Units() const { return GlobalSize(memory_) / sizeof(wchar_t); }
-
- private:
-  HANDLE memory_;
-  void* data_;
-};
-
-struct GlobalFreer {
-  void operator()(void* memory) const { GlobalFree(memory); }
-};
-using OwnedGlobal = std::unique_ptr<void, GlobalFreer>;
+  return static_cast<LRESULT>(answer);
+}
 
 OwnedGlobal GlobalText(std::u16string_view text) {
-  OwnedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
-  if (!memory) throw ClipboardError("Out of memory for the clipboard text");
-  auto* units = static_cast<char16_t*>(GlobalLock(memory.get()));
-  if (!units) throw ClipboardError("Cannot lock the clipboard text");
-  text.copy(units, text.size());
-  units[text.size()] = u'\0';
-  GlobalUnlock(memory.get());
-  return memory;
+  const std::u16string terminated(text);
+  return GlobalCopy(terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t));
 }
 
 }  // namespace
@@ -120,18 +109,16 @@ bool Win32Desktop::CollatesEqual(std::u16string_view a, std::u16string_view b) {
 }
 
 std::intptr_t Win32Desktop::SendGetTextLength(WindowHandle window) {
-  return SendMessageW(AsHwnd(window), WM_GETTEXTLENGTH, 0, 0);
+  return SendBounded(window, WM_GETTEXTLENGTH, 0, 0);
 }
 
 std::u16string Win32Desktop::SendGetText(WindowHandle window, std::size_t bufferUnits) {
   std::vector<wchar_t> buffer(bufferUnits + 1, L'\0');
-  SendMessageW(AsHwnd(window), WM_GETTEXT, bufferUnits, reinterpret_cast<LPARAM>(buffer.data()));
+  SendBounded(window, WM_GETTEXT, bufferUnits, reinterpret_cast<LPARAM>(buffer.data()));
   return FromWide(buffer.data(), std::wcslen(buffer.data()));
 }
 
-void Win32Desktop::SendChar(WindowHandle window, char16_t unit) {
-  SendMessageW(AsHwnd(window), WM_CHAR, unit, 0);
-}
+void Win32Desktop::SendChar(WindowHandle window, char16_t unit) { SendBounded(window, WM_CHAR, unit, 0); }
 
 bool Win32Desktop::IsMinimized(WindowHandle window) { return IsIconic(AsHwnd(window)); }
 
@@ -144,8 +131,9 @@ std::u16string Win32Desktop::ClipboardText() {
   const HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (!data) return {};
   const LockedGlobal text(data);
-  if (!text.Text()) return {};
-  return FromWide(text.Text(), wcsnlen(text.Text(), text.Units()));
+  const auto* units = static_cast<const wchar_t*>(text.Data());
+  if (!units) return {};
+  return FromWide(units, wcsnlen(units, text.Bytes() / sizeof(wchar_t)));
 }
 
 void Win32Desktop::SetClipboardText(std::u16string_view text) {
@@ -158,6 +146,17 @@ void Win32Desktop::SetClipboardText(std::u16string_view text) {
 
 std::uint32_t Win32Desktop::ClipboardSequence() { return GetClipboardSequenceNumber(); }
 
+ClipboardContents Win32Desktop::SaveClipboard() {
+  OpenedClipboard clipboard(clipboardOwner_);
+  return CopyClipboardContents();
+}
+
+void Win32Desktop::RestoreClipboard(const ClipboardContents& contents) {
+  OpenedClipboard clipboard(clipboardOwner_);
+  if (!EmptyClipboard()) throw ClipboardError("Cannot empty the clipboard");
+  PlaceClipboardContents(contents);
+}
+
 bool Win32Desktop::IsEscapeDown() { return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; }
 
 void Win32Desktop::Sleep(int milliseconds) { ::Sleep(static_cast<DWORD>(milliseconds)); }
@@ -166,7 +165,9 @@ void Win32Desktop::PumpMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
-      // Left for the application's own message loop to end on.
+      // Noted for the waits, and left for the application's own message loop
+      // to end on.
+      quitRequested_ = true;
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
@@ -174,3 +175,5 @@ void Win32Desktop::PumpMessages() {
     DispatchMessageW(&message);
   }
 }
+
+bool Win32Desktop::QuitRequested() { return quitRequested_; }

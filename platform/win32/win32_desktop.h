@@ -1,6 +1,7 @@
 #pragma once
-// The host link's desktop on Windows: USER for windows and messages, the
-// clipboard's Unicode text, the Escape key state, Sleep and a message pump.
+// The host link's desktop on Windows: USER for windows and messages (those to
+// the host with a time-out), the clipboard, the Escape key state, Sleep and a
+// message pump.
 
 #include <windows.h>
 
@@ -30,14 +31,18 @@ class Win32Desktop final : public Desktop {
   bool IsMinimized(WindowHandle window) override;
   void Restore(WindowHandle window) override;
   void BringToForeground(WindowHandle window) override;
-  // Both throw ClipboardError when the clipboard cannot be opened or written.
+  // These throw ClipboardError when the clipboard cannot be opened or written.
   std::u16string ClipboardText() override;
   void SetClipboardText(std::u16string_view text) override;
+  ClipboardContents SaveClipboard() override;
+  void RestoreClipboard(const ClipboardContents& contents) override;
   std::uint32_t ClipboardSequence() override;
   bool IsEscapeDown() override;
   void Sleep(int milliseconds) override;
   void PumpMessages() override;
+  bool QuitRequested() override;
 
  private:
   HWND clipboardOwner_;
+  bool quitRequested_ = false;
 };

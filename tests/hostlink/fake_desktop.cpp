@@ -1,11 +1,26 @@
 #include "tests/hostlink/fake_desktop.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
 std::u16string Truncated(const std::u16string& text, std::size_t bufferUnits) {
   return text.substr(0, bufferUnits - 1);
+}
+
+// The Unicode text's place among the saved formats, as on Windows.
+constexpr std::uint32_t kUnicodeTextFormat = 13;
+
+std::vector<std::byte> Bytes(const std::u16string& text) {
+  const auto* first = reinterpret_cast<const std::byte*>(text.data());
+  return {first, first + text.size() * sizeof(char16_t)};
+}
+
+std::u16string Text(const std::vector<std::byte>& bytes) {
+  std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
+  std::copy_n(bytes.begin(), text.size() * sizeof(char16_t), reinterpret_cast<std::byte*>(text.data()));
+  return text;
 }
 
 }  // namespace
@@ -110,10 +125,33 @@ void FakeDesktop::BringToForeground(WindowHandle window) {
   foreground = window;
 }
 
-std::u16string FakeDesktop::ClipboardText() { return clipboard; }
+std::u16string FakeDesktop::ClipboardText() {
+  if (clipboardUnreadable) throw std::runtime_error("Cannot open clipboard");
+  return clipboard;
+}
 
 void FakeDesktop::SetClipboardText(std::u16string_view text) {
   clipboard = text;
+  clipboardFormats.clear();
+  ++clipboardSequence;
+}
+
+ClipboardContents FakeDesktop::SaveClipboard() {
+  ClipboardContents contents{{kUnicodeTextFormat, Bytes(clipboard)}};
+  contents.insert(contents.end(), clipboardFormats.begin(), clipboardFormats.end());
+  return contents;
+}
+
+void FakeDesktop::RestoreClipboard(const ClipboardContents& contents) {
+  clipboard.clear();
+  clipboardFormats.clear();
+  for (const ClipboardFormat& saved : contents) {
+    if (saved.format == kUnicodeTextFormat) {
+      clipboard = Text(saved.data);
+    } else {
+      clipboardFormats.push_back(saved);
+    }
+  }
   ++clipboardSequence;
 }
 
@@ -124,7 +162,21 @@ bool FakeDesktop::IsEscapeDown() { return escapeDown && escapeDown(); }
 void FakeDesktop::Sleep(int milliseconds) {
   clockMs += milliseconds;
   events.push_back("sleep " + std::to_string(milliseconds));
+  std::vector<std::function<void()>> due;
+  std::erase_if(scheduled_, [&](auto& entry) {
+    if (entry.first > clockMs) return false;
+    due.push_back(std::move(entry.second));
+    return true;
+  });
+  for (const auto& action : due) action();
   if (afterSleep) afterSleep();
 }
 
-void FakeDesktop::PumpMessages() { ++pumps; }
+void FakeDesktop::Schedule(std::int64_t atMs, std::function<void()> action) {
+  scheduled_.emplace_back(atMs, std::move(action));
+}
+
+void FakeDesktop::PumpMessages() {
+  ++pumps;
+  if (onPump) onPump();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // A desktop in memory for the host link's tests: windows in Z order, the
 // character messages they received, a clipboard with a change counter, and a
-// clock that Sleep only advances.
+// clock that Sleep only advances. The clipboard holds Unicode text in
+// `clipboard` and any other formats in `clipboardFormats`.
 
 #include <cstdint>
 #include <functional>
@@ -49,16 +50,28 @@ class FakeDesktop final : public Desktop {
   std::u16string ClipboardText() override;
   void SetClipboardText(std::u16string_view text) override;
   std::uint32_t ClipboardSequence() override;
+  ClipboardContents SaveClipboard() override;
+  void RestoreClipboard(const ClipboardContents& contents) override;
   bool IsEscapeDown() override;
   void Sleep(int milliseconds) override;
   void PumpMessages() override;
+  bool QuitRequested() override { return quitRequested; }
+
+  // Runs the action in the first Sleep that reaches the time on the clock.
+  void Schedule(std::int64_t atMs, std::function<void()> action);
 
   // Every character message a live window received, in order.
   std::vector<std::pair<WindowHandle, char16_t>> sentChars;
   std::u16string clipboard;
+  ClipboardContents clipboardFormats;  // besides the text
   std::uint32_t clipboardSequence = 0;
+  // Reading the clipboard's text throws, as when another program holds it.
+  bool clipboardUnreadable = false;
   std::int64_t clockMs = 0;
   int pumps = 0;
+  // Set by a test, or by the action run at a pump.
+  bool quitRequested = false;
+  std::function<void()> onPump;
   // "restore", "sleep <ms>" and "foreground", in the order they happened.
   std::vector<std::string> events;
   WindowHandle foreground = 0;
@@ -73,5 +86,6 @@ class FakeDesktop final : public Desktop {
   bool Alive(WindowHandle window) const;
 
   std::vector<Window> windows_;  // a handle is its index + 1
+  std::vector<std::pair<std::int64_t, std::function<void()>>> scheduled_;
   std::vector<WindowHandle> topLevel_;
 };

@@ -52,7 +52,8 @@ void FakeHost::EndEntry() {
   const std::u16string entry = std::exchange(entry_, {});
   Print(Prompt() + entry);
   if (entry == u"COPYHIST") {
-    CopyHistory();
+    if (copyDelayMs == 0) return CopyHistory();
+    desktop_.Schedule(desktop_.clockMs + copyDelayMs, [this] { CopyHistory(); });
   } else if (auto command = commands.find(entry); command != commands.end()) {
     command->second();
   }

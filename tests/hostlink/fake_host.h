@@ -34,6 +34,8 @@ class FakeHost {
   std::vector<std::u16string> history;
   // Off for a host that ignores COPYHIST and leaves the clipboard alone.
   bool copiesHistory = true;
+  // How long after COPYHIST the history reaches the clipboard; 0 is at once.
+  int copyDelayMs = 0;
 
   WindowHandle mainWindow = 0;
   WindowHandle commandBox = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,60 @@ TEST_F(History, HostThatWritesNothingReadsAsOneEmptyLineAndLeavesTheClipboard) {
   EXPECT_EQ(desktop_.clipboardSequence, sequence);
   EXPECT_EQ(desktop_.clipboard, u"コマンド: 古い履歴\nnil");
 }
+
+const ClipboardContents kUsersOtherFormats{{8, {std::byte{0x28}, std::byte{0}, std::byte{7}}},
+                                          {0xC123, {std::byte{0xFF}}}};
+
+TEST_F(History, CapturePutsBackEveryFormatTheUserHad) {
+  desktop_.SetClipboardText(u"利用者がコピーした文");
+  desktop_.clipboardFormats = kUsersOtherFormats;
+  Lines lines;
+
+  EXPECT_EQ(CaptureHostHistory(host_, lines), 1u);
+  EXPECT_EQ(desktop_.clipboard, u"利用者がコピーした文");
+  EXPECT_EQ(desktop_.clipboardFormats, kUsersOtherFormats);
+}
+
+TEST_F(History, FailedReadPutsTheUsersClipboardBackBeforeItIsReported) {
+  desktop_.SetClipboardText(u"利用者がコピーした文");
+  desktop_.clipboardFormats = kUsersOtherFormats;
+  // The host writes at once; from the pause on, another program holds the clipboard.
+  desktop_.afterSleep = [this] { desktop_.clipboardUnreadable = true; };
+  Lines lines;
+
+  EXPECT_THROW(CaptureHostHistory(host_, lines), std::runtime_error);
+  EXPECT_EQ(desktop_.clipboard, u"利用者がコピーした文");
+  EXPECT_EQ(desktop_.clipboardFormats, kUsersOtherFormats);
+}
+
+struct LateCopyCase {
+  const char* name;
+  int copyDelayMs;
+  Lines lines;
+  std::int64_t captureMs;  // how long the capture waited
+};
+
+class LateCopy : public History, public testing::WithParamInterface<LateCopyCase> {};
+
+TEST_P(LateCopy, IsWaitedForWithinTheBoundAndUndone) {
+  ijcad_.history = {u"コマンド: LINE"};
+  ijcad_.copyDelayMs = GetParam().copyDelayMs;
+  desktop_.SetClipboardText(u"利用者がコピーした文");
+  Lines lines;
+
+  CaptureHostHistory(host_, lines);
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_EQ(desktop_.clockMs, GetParam().captureMs);
+  EXPECT_EQ(desktop_.clipboard, u"利用者がコピーした文");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delays, LateCopy,
+    testing::Values(LateCopyCase{"WithinThePause", 50, {u"コマンド: LINE", u"コマンド: COPYHIST"}, 50},
+                    LateCopyCase{"AfterThePause", 130, {u"コマンド: LINE", u"コマンド: COPYHIST"}, 130},
+                    LateCopyCase{"AtTheBound", 2000, {u"コマンド: LINE", u"コマンド: COPYHIST"}, 2010},
+                    LateCopyCase{"NeverWithinTheBound", 60000, {u""}, 2010}),
+    [](const auto& info) { return info.param.name; });
 
 struct ReplyCase {
   const char* name;

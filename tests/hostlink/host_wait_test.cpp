@@ -93,6 +93,20 @@ TEST_F(ScriptedWait, HostClosingGivesUpAtTheNextPoll) {
   EXPECT_EQ(Polls(200), 3);
 }
 
+class QuitDuringWait : public ScriptedWait, public testing::WithParamInterface<int> {};
+
+// The host stays busy for good: only the quit request can end the wait.
+TEST_P(QuitDuringWait, EndsTheWaitAtThePumpThatMetIt) {
+  const int quitAtPump = GetParam();
+  Script({B});
+  desktop_.onPump = [this, quitAtPump] { desktop_.quitRequested = desktop_.pumps >= quitAtPump; };
+  EXPECT_EQ(WaitForHostIdle(host_, 200, 30000), WaitResult::GaveUp);
+  EXPECT_EQ(desktop_.pumps, quitAtPump);
+  EXPECT_EQ(Polls(200), quitAtPump - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pumps, QuitDuringWait, testing::Values(1, 4));
+
 struct LimitCase {
   const char* name;
   std::int32_t intervalMs;

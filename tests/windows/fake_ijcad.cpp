@@ -1,7 +1,7 @@
 // A simulated IJCAD for the Wine tests: the windows, titles and classes the
 // tool looks for, a command line that answers what it types, a prompt line,
 // and a history it copies to the clipboard. Its arguments script the answers:
-//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --convert FILE
+//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --hang MS   --convert FILE
 // Every character message the command-line box receives is also logged, as
 // "XXXX/lParam " per message, in the text of a child of the main window of
 // class "FakeIjcadKeyLog", for the tests to read.
@@ -77,6 +77,8 @@ class FakeIjcad final : public HostScreen {
     DestroyWindow(text_);
   }
   void CopyToClipboard(const std::wstring& text) override;
+  // Sleeps inside the message that asked for it: the thread takes no message.
+  void Hang(unsigned milliseconds) override { Sleep(milliseconds); }
 
  private:
   HWND main_ = nullptr, text_ = nullptr, promptLine_ = nullptr, keyLog_ = nullptr;
@@ -145,6 +147,7 @@ HostScript ReadScript(int argc, wchar_t** argv) {
     else if (option == L"--pick") script.pick = value;
     else if (option == L"--pick-after") script.pickAfterMs = std::stoul(value);
     else if (option == L"--busy") script.busyMs = std::stoul(value);
+    else if (option == L"--hang") script.hangMs = std::stoul(value);
     else if (option == L"--convert") ReadConvertFile(value, script);
     else throw std::invalid_argument("unknown option");
   }

@@ -87,6 +87,8 @@ void CommandLine::RunCommand(const std::wstring& entry) {
   } else if (command == L"LIST") {
     Print(L"  図形: 線分");
     Ask(State::More, L"続けるには［Enter］キーを押してください: ");
+  } else if (command == L"HANG") {
+    screen_.Hang(script_.hangMs);
   } else if (command == L"QUIT") {
     Wait(State::Quitting, L"終了しています...", script_.busyMs);
   } else if (command.starts_with(L"(GETPOINT")) {

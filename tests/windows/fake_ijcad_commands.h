@@ -17,6 +17,8 @@ class HostScreen {
   virtual void StartTimer(unsigned milliseconds) = 0;
   virtual void StopTimer() = 0;
   virtual void Quit() = 0;
+  // Takes no message at all for that long, as a hung program does.
+  virtual void Hang(unsigned milliseconds) = 0;
 };
 
 // What the test asked the simulated host to answer, from its arguments.
@@ -25,6 +27,7 @@ struct HostScript {
   std::wstring pick = L"nil";         // --pick: what a point request prints
   unsigned pickAfterMs = 500;         // --pick-after: when the user picks
   unsigned busyMs = 1000;             // --busy: how long REGEN and QUIT take
+  unsigned hangMs = 20000;            // --hang: how long HANG stops the program
   // --convert FILE: a picked TEXT, from a UTF-8 file of three lines: its
   // entity list, its style's table entry, and the face name the style
   // listing shows. Without it nothing is selected.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostlink/host_history.h"
@@ -33,6 +36,60 @@ DWORD ProcessOf(WindowHandle window) {
 
 std::wstring KeyLog(const FakeIjcadProcess& ijcad) {
   return TextOf(FindWindowExW(ijcad.MainWindow(), nullptr, L"FakeIjcadKeyLog", nullptr));
+}
+
+using Bytes = std::vector<std::byte>;
+using Formats = std::vector<std::pair<UINT, Bytes>>;
+
+Bytes BytesOf(const void* data, std::size_t size) {
+  const auto* first = static_cast<const std::byte*>(data);
+  return Bytes(first, first + size);
+}
+
+// A device-independent bitmap of 2 × 1 pixels, 32 bits each.
+Bytes SmallDib() {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = 2;
+  header.biHeight = 1;
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  const DWORD pixels[2] = {0x00FF8040, 0x00102030};
+  Bytes dib = BytesOf(&header, sizeof header);
+  const Bytes pixelBytes = BytesOf(pixels, sizeof pixels);
+  dib.insert(dib.end(), pixelBytes.begin(), pixelBytes.end());
+  return dib;
+}
+
+// Puts the formats on the clipboard as another program would.
+void PutOnClipboard(const Formats& formats) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  for (const auto& [format, bytes] : formats) {
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+    GlobalUnlock(memory);
+    EXPECT_TRUE(SetClipboardData(format, memory)) << format;
+  }
+  CloseClipboard();
+}
+
+// The format's data on the clipboard; empty when it holds none.
+Bytes ClipboardBytes(UINT format) {
+  if (!OpenClipboard(nullptr)) return {};
+  Bytes bytes;
+  if (const HANDLE memory = GetClipboardData(format)) {
+    bytes = BytesOf(GlobalLock(memory), GlobalSize(memory));
+    GlobalUnlock(memory);
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+// A global block may be larger than asked for: the data is its start.
+bool HoldsData(const Bytes& block, const Bytes& data) {
+  return block.size() >= data.size() && std::equal(data.begin(), data.end(), block.begin());
 }
 
 class HostLinkOnWine : public testing::Test {
@@ -83,6 +140,22 @@ TEST_F(HostLinkOnWine, CaptureReadsTheHistoryAndPutsTheUsersTextBack) {
   EXPECT_EQ(desktop_.ClipboardText(), u"利用者がコピーした文");
 }
 
+TEST_F(HostLinkOnWine, CaptureKeepsEveryFormatTheUserCopied) {
+  FakeIjcadProcess ijcad;
+  const std::wstring text = L"利用者がコピーした文";
+  const UINT privateFormat = RegisterClipboardFormatW(L"Sorvane test: an application's own format");
+  const Formats copied{{CF_UNICODETEXT, BytesOf(text.c_str(), (text.size() + 1) * sizeof(wchar_t))},
+                       {privateFormat, Bytes{std::byte{0}, std::byte{1}, std::byte{0xFE}, std::byte{0xFF}}},
+                       {CF_DIB, SmallDib()}};
+  PutOnClipboard(copied);
+
+  Lines lines;
+  CaptureHostHistory(host_, lines);
+  EXPECT_EQ(lines.back(), u"コマンド: COPYHIST");
+  for (const auto& [format, bytes] : copied) EXPECT_TRUE(HoldsData(ClipboardBytes(format), bytes)) << format;
+  EXPECT_EQ(desktop_.ClipboardText(), u"利用者がコピーした文");
+}
+
 TEST_F(HostLinkOnWine, VariableFromTheSetvarPromptAndFromTheHistory) {
   FakeIjcadProcess ijcad(L"--layer \"壁 A\"");
   FindHostWindow(host_);
@@ -128,5 +201,60 @@ TEST_F(HostLinkOnWine, HostClosingDuringAWaitEndsIt) {
   ASSERT_TRUE(ijcad.Ended(20000));
   EXPECT_FALSE(IsHostAlive(host_));
 }
+
+TEST_F(HostLinkOnWine, HungHostReadsAsAnEmptyPromptAndEndsTheWait) {
+  FakeIjcadProcess ijcad(L"--hang 12000");
+  const ULONGLONG start = GetTickCount64();
+  ASSERT_TRUE(SendToHost(host_, u"HANG\r"));  // the host stops inside its handler of the CR
+
+  EXPECT_EQ(WaitForHostIdle(host_, 100, 60), WaitResult::GaveUp);
+  EXPECT_EQ(ReadHostPrompt(host_), u"");
+  EXPECT_LT(GetTickCount64() - start, 10000u);
+}
+
+// The tool's main window: closing it ends the application's message loop.
+LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void CloseToolWindow() {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = ToolWindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"SorvaneTestTool";
+  RegisterClassW(&windowClass);  // registered once; later calls fail harmlessly
+  const HWND window = CreateWindowExW(0, L"SorvaneTestTool", L"Sorvane", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(window);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void PostQuit() { PostQuitMessage(0); }
+
+struct QuitCase {
+  const char* name;
+  void (*request)();
+};
+
+class QuitDuringWait : public HostLinkOnWine, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitDuringWait, EndsTheWaitAndIsKeptForTheMessageLoop) {
+  FakeIjcadProcess ijcad(L"--busy 20000");
+  ASSERT_TRUE(SendToHost(host_, u"REGEN\r"));
+  GetParam().request();
+  const ULONGLONG start = GetTickCount64();
+
+  EXPECT_EQ(WaitForHostIdle(host_, 100, 60), WaitResult::GaveUp);
+  EXPECT_LT(GetTickCount64() - start, 5000u);
+  EXPECT_TRUE(desktop_.QuitRequested());
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuitDuringWait,
+                         testing::Values(QuitCase{"QuitMessage", PostQuit},
+                                         QuitCase{"MainWindowClosed", CloseToolWindow}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
