@@ -151,6 +151,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_ENDSESSION:
+      // Windows is ending the session: the process ends without WM_CLOSE.
+      if (wParam) RunHandler([this] { events_.FormDestroy(); });
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
