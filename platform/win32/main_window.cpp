@@ -97,7 +97,7 @@ void MainWindow::CreateControls() {
     if (spec.inputMethodOff) ImmAssociateContextEx(control, nullptr, 0);
     if (spec.control.windowClass == std::wstring_view(L"EDIT")) {
       // The number fields are narrow: no margin beyond the border, so that
-      // "200.0" fits in the small font.
+      // every pixel of their width shows text.
       SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
       SetWindowSubclass(control, EditProcedure, spec.numberKeysOnly ? 1 : 0, reinterpret_cast<DWORD_PTR>(this));
     }
