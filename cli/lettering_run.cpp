@@ -4,33 +4,22 @@
 #include <optional>
 
 #include "cli/output_name.h"
+#include "cli/platform.h"
 #include "cli/svg_picture.h"
 #include "cli/terminal_progress.h"
+#include "cli/utf8_path.h"
 #include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
-#include "platform/freetype/freetype_glyph_source.h"
 
 namespace {
 
 OutlineFields FieldsOf(const CliOptions& o) {
   return {Utf8ToUtf16(o.height), Utf8ToUtf16(o.width), Utf8ToUtf16(o.oblique), Utf8ToUtf16(o.division),
           o.noOutline,           o.hatch};
-}
-
-void ChooseFace(FreeTypeGlyphSource& glyphs, const CliOptions& o, std::FILE* notices) {
-  if (o.fontFile) {
-    glyphs.SetFontFile(*o.fontFile, o.faceIndex, o.bold, o.italic);
-    return;
-  }
-  glyphs.SetFace({Utf8ToUtf16(o.face), o.bold, o.italic});
-  if (!glyphs.UsedFaceMatchesRequest()) {
-    std::fprintf(notices, "sorvane: face \"%s\" not found; using %s\n", o.face.c_str(),
-                 glyphs.UsedFaceDescription().c_str());
-  }
 }
 
 // The hatch needs a number in the height field even where the layout would
@@ -49,18 +38,17 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string layer = Utf8ToUtf16(options.layer);
   EncodeToCodePage(layer, options.codePage);  // an unknown code page fails here, before any work
 
-  FreeTypeGlyphSource glyphs;
-  ChooseFace(glyphs, options, notices);
+  const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
 
   DrawingBuffer buffer(options.codePage);
   SvgPicture picture;
   SinkPair both(buffer, picture);
   TerminalProgress progress(notices);
-  LayoutContext context{glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
+  LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
                         progress, layer, true, {}, hatch ? &*hatch : nullptr};
 
   BeginDrawing(buffer);
   BuildOutlineText(text, params, context);
-  EndDrawing(buffer, options.output.value_or(DefaultOutputName(text)));
-  if (options.svg) ReplaceFileContents(*options.svg, picture.Render());
+  EndDrawing(buffer, Utf8Path(options.output.value_or(DefaultOutputName(text))));
+  if (options.svg) ReplaceFileContents(Utf8Path(*options.svg), picture.Render());
 }

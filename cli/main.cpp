@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/lettering_run.h"
+#include "cli/platform.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool IsBlank(const std::string& text) {
 
 int main(int argc, char** argv) {
   try {
-    const CliOptions options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const CliOptions options = ParseCliOptions(Utf8Arguments(argc, argv));
     if (options.help) {
       std::fputs(kCliHelp, stdout);
       return 0;

@@ -2,7 +2,8 @@
 # The Windows build and its tests: cross-compiles with mingw-w64 into
 # build-windows/ and runs the tests under Wine, in a fresh Wine prefix inside
 # that folder (Japanese locale, so the ANSI code page is 932), with windows on
-# a private Xvfb display. Ends Wine's server on every path.
+# a private Xvfb display; then letters a table of texts with the Windows and
+# the native sorvane and compares the drawings. Ends Wine's server on every path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$PWD/build-windows
@@ -14,6 +15,8 @@ if [ -z "${SORVANE_ON_XVFB:-}" ]; then
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   echo "Windows cross build: $((SECONDS - started)) s"
+  # The GDI parity test compares with the native command.
+  bash scripts/build.sh sorvane
   SORVANE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
@@ -28,3 +31,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 echo "Windows tests under Wine: $((SECONDS - started)) s"
 # The code page the tests ran in, as the locale test saw it.
 grep -h "ANSI code page" "$build/Testing/Temporary/LastTest.log"
+started=$SECONDS
+SORVANE_WINDOWS="$build/cli/sorvane.exe" SORVANE_LINUX="$PWD/build/cli/sorvane" WINE_RUN="$PWD/cmake/wine-run.sh" \
+  /usr/bin/python3 tests/windows/gdi_parity_test.py
+echo "GDI parity with FreeType under Wine: $((SECONDS - started)) s"

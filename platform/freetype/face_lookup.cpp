@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "face_mapping_conf.h"
-#include "platform/freetype/font_error.h"
+#include "engine/font_error.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/freetype/font_error.h"
+#include "engine/font_error.h"
 
 namespace {
 

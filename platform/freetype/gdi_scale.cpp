@@ -2,14 +2,9 @@
 
 #include FT_TRUETYPE_TABLES_H
 
-namespace {
+#include "engine/rounded_quotient.h"
 
-// numerator / denominator rounded to the nearest, halves away from zero; the
-// denominator is positive.
-long long RoundedQuotient(long long numerator, long long denominator) {
-  const long long magnitude = (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
-  return numerator < 0 ? -magnitude : magnitude;
-}
+namespace {
 
 int PixelsPerEmOf(FT_Face face) {
   const long cell = CellHeightInFontUnits(face);

@@ -2,7 +2,7 @@
 
 #include FT_ADVANCES_H
 
-#include "platform/freetype/font_error.h"
+#include "engine/font_error.h"
 #include "platform/freetype/native_conversion.h"
 
 namespace {

@@ -10,25 +10,14 @@
 
 #include "engine/native_outline.h"
 #include "engine/utf16.h"
-#include "platform/freetype/font_error.h"
+#include "engine/font_error.h"
 #include "platform/freetype/freetype_handles.h"
 #include "tests/freetype/installed_fonts.h"
-#include "tests/freetype/native_records.h"
+#include "tests/support/native_records.h"
 
 #include FT_TRUETYPE_TABLES_H
 
 namespace {
-
-std::vector<RawPoint> AllPoints(const std::vector<std::uint8_t>& buffer) {
-  std::vector<RawPoint> points;
-  for (const NativeContour& contour : SplitNativeOutline(buffer)) {
-    points.push_back(contour.start);
-    for (const NativeRecord& record : contour.records) {
-      points.insert(points.end(), record.points.begin(), record.points.end());
-    }
-  }
-  return points;
-}
 
 // The point with the greatest y (the leftmost of equals).
 RawPoint Highest(const std::vector<RawPoint>& points) {

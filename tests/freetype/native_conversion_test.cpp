@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/native_outline.h"
-#include "tests/freetype/native_records.h"
+#include "tests/support/native_records.h"
 
 namespace {
 

@@ -31,5 +31,8 @@ void PrintTo(const NativeContour& contour, std::ostream* out);
 // have (none; one for a quadratic run; not a multiple of three for cubic).
 std::vector<NativeContour> SplitNativeOutline(std::span<const std::uint8_t> buffer);
 
+// Every point of the buffer in order: each contour's start, then its records'.
+std::vector<RawPoint> AllPoints(std::span<const std::uint8_t> buffer);
+
 // The last point of the contour's last record; its start when it has none.
 RawPoint EndPoint(const NativeContour& contour);

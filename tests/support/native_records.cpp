@@ -1,4 +1,4 @@
-#include "tests/freetype/native_records.h"
+#include "tests/support/native_records.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +78,15 @@ std::vector<NativeContour> SplitNativeOutline(std::span<const std::uint8_t> buff
 
 RawPoint EndPoint(const NativeContour& contour) {
   return contour.records.empty() ? contour.start : contour.records.back().points.back();
+}
+
+std::vector<RawPoint> AllPoints(std::span<const std::uint8_t> buffer) {
+  std::vector<RawPoint> points;
+  for (const NativeContour& contour : SplitNativeOutline(buffer)) {
+    points.push_back(contour.start);
+    for (const NativeRecord& record : contour.records) {
+      points.insert(points.end(), record.points.begin(), record.points.end());
+    }
+  }
+  return points;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// What the command takes from the system it runs on: its arguments as UTF-8
+// and the glyph source of the face the options name (FreeType and fontconfig
+// on Linux, GDI on Windows). One source file per system implements it.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "engine/glyph_source.h"
+
+// The command line's arguments after the program name, in UTF-8.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// The glyph source with the face or font file of the options chosen; a face
+// the system substitutes is reported on `notices`. Throws FontError when no
+// face can be had.
+std::unique_ptr<GlyphSource> OpenGlyphSource(const CliOptions& options, std::FILE* notices);

@@ -1,0 +1,15 @@
+// The command on Linux: arguments are UTF-8 already; glyphs from FreeType,
+// faces found by fontconfig.
+
+#include "cli/platform.h"
+
+#include "cli/face_choice.h"
+#include "platform/freetype/freetype_glyph_source.h"
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+std::unique_ptr<GlyphSource> OpenGlyphSource(const CliOptions& options, std::FILE* notices) {
+  auto glyphs = std::make_unique<FreeTypeGlyphSource>();
+  ChooseFace(*glyphs, options, notices);
+  return glyphs;
+}

@@ -1,0 +1,214 @@
+#include "platform/win32/gdi_glyph_source.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+
+#include "engine/font_error.h"
+#include "engine/rounded_quotient.h"
+#include "engine/utf16.h"
+#include "platform/win32/drawing_font.h"
+#include "platform/win32/private_font_file.h"
+#include "platform/win32/sfnt_tables.h"
+#include "platform/win32/win32_text.h"
+
+namespace {
+
+// Unhinted: the grid-fitting of plain GGO_NATIVE moves points by up to two
+// units of the cell, which is right for pixels and wrong for cut geometry.
+constexpr UINT kOutlineFormat = GGO_NATIVE | GGO_UNHINTED;
+
+// The identity transform; a FIXED is {fract, value}.
+constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+
+// A weight from this class up counts as bold, as the font engine reads it.
+constexpr int kSemiBoldWeight = 600;
+
+struct DcDeleter {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using OwnedDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
+struct FontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+// GetFontData takes the tag's four characters in file order as a
+// little-endian number.
+DWORD FontDataTag(const sfnt::Tag& tag) {
+  return static_cast<DWORD>(static_cast<unsigned char>(tag[0])) |
+         static_cast<DWORD>(static_cast<unsigned char>(tag[1])) << 8 |
+         static_cast<DWORD>(static_cast<unsigned char>(tag[2])) << 16 |
+         static_cast<DWORD>(static_cast<unsigned char>(tag[3])) << 24;
+}
+
+std::vector<std::uint8_t> FontTable(HDC dc, const sfnt::Tag& tag) {
+  const DWORD size = GetFontData(dc, FontDataTag(tag), 0, nullptr, 0);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> bytes(size);
+  if (GetFontData(dc, FontDataTag(tag), 0, bytes.data(), size) != size) return {};
+  return bytes;
+}
+
+// The em in cell units (GDI's ppem) and in font units; nullopt for a font
+// without outline metrics.
+struct EmSize {
+  int pixels = 0;
+  int fontUnits = 0;
+};
+std::optional<EmSize> EmSizeOf(HDC dc) {
+  const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+  if (size == 0) return std::nullopt;
+  std::vector<std::uint8_t> buffer(size);
+  auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+  if (GetOutlineTextMetricsW(dc, size, metrics) == 0 || metrics->otmEMSquare == 0) return std::nullopt;
+  const TEXTMETRICW& text = metrics->otmTextMetrics;
+  return EmSize{static_cast<int>(text.tmHeight - text.tmInternalLeading), static_cast<int>(metrics->otmEMSquare)};
+}
+
+bool IsBmp(char32_t code) { return code <= 0xFFFF; }
+
+BOOL CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;  // one is enough
+}
+
+}  // namespace
+
+// The device context with the drawing font selected, and what the advances
+// need of the font's tables.
+class GdiGlyphSource::DrawingFont {
+ public:
+  DrawingFont() : dc_(CreateCompatibleDC(nullptr)) {
+    if (!dc_) throw FontError("GDI gives no device context for the drawing font");
+  }
+  ~DrawingFont() { SelectObject(dc_.get(), GetStockObject(SYSTEM_FONT)); }
+
+  void Select(const LOGFONTW& description, bool wantsBold);
+  void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
+  std::vector<std::uint8_t> Outline(char32_t code) const;
+  int Advance(char32_t code) const;
+  std::u16string FaceName() const;
+  bool Emboldened() const { return emboldened_; }
+  bool HasFamily(const std::u16string& family) const;
+
+ private:
+  std::uint16_t GlyphIndex(char32_t code) const;
+  bool EmboldensFace(bool wantsBold) const;
+
+  OwnedDc dc_;
+  OwnedFont font_;
+  std::unique_ptr<PrivateFontFile> fontFile_;
+  std::optional<EmSize> em_;
+  std::vector<std::uint8_t> cmap_, hhea_, hmtx_;
+  bool emboldened_ = false;
+};
+
+// The previous font is deleted only once the new one is selected in its place.
+void GdiGlyphSource::DrawingFont::Select(const LOGFONTW& description, bool wantsBold) {
+  OwnedFont font(CreateFontIndirectW(&description));
+  if (!font) throw FontError("GDI cannot create the drawing font");
+  SelectObject(dc_.get(), font.get());
+  font_ = std::move(font);
+  em_ = EmSizeOf(dc_.get());
+  cmap_ = FontTable(dc_.get(), "cmap");
+  hhea_ = FontTable(dc_.get(), "hhea");
+  hmtx_ = FontTable(dc_.get(), "hmtx");
+  emboldened_ = EmboldensFace(wantsBold);
+}
+
+// GDI synthesises bold when it is asked for and the selected face is not bold
+// itself.
+bool GdiGlyphSource::DrawingFont::EmboldensFace(bool wantsBold) const {
+  if (!wantsBold) return false;
+  const auto weight = sfnt::WeightOf(FontTable(dc_.get(), "OS/2"));
+  return !weight || !(weight->bold || weight->weightClass >= kSemiBoldWeight);
+}
+
+std::uint16_t GdiGlyphSource::DrawingFont::GlyphIndex(char32_t code) const {
+  if (!IsBmp(code)) return sfnt::UcsGlyphIndex(cmap_, code);
+  const wchar_t unit = static_cast<wchar_t>(code);
+  WORD glyph = 0;
+  if (GetGlyphIndicesW(dc_.get(), &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR || glyph == 0xFFFF) {
+    return 0;  // .notdef, which the outline of a missing character shows too
+  }
+  return glyph;
+}
+
+// GetGlyphOutlineW takes 16-bit character codes: a code beyond them is read
+// by its glyph index.
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Outline(char32_t code) const {
+  UINT format = kOutlineFormat;
+  UINT character = code;
+  if (!IsBmp(code)) {
+    format |= GGO_GLYPH_INDEX;
+    character = GlyphIndex(code);
+  }
+  GLYPHMETRICS metrics;
+  const DWORD size = GetGlyphOutlineW(dc_.get(), character, format, &metrics, 0, nullptr, &kIdentity);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> buffer(size);
+  if (GetGlyphOutlineW(dc_.get(), character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
+    return {};
+  }
+  return buffer;
+}
+
+// The design advance at GDI's ppem, rounded once. GetCharWidthW would give
+// the hinted advance, rounded twice and, for some monospaced faces, widened:
+// a drift of up to half a percent per character.
+int GdiGlyphSource::DrawingFont::Advance(char32_t code) const {
+  const auto design = sfnt::DesignAdvance(hhea_, hmtx_, GlyphIndex(code));
+  if (!em_ || !design) return 0;
+  const int width = static_cast<int>(RoundedQuotient(static_cast<long long>(*design) * em_->pixels, em_->fontUnits));
+  // Synthesised bold widens a character by one unit.
+  return emboldened_ && width > 0 ? width + 1 : width;
+}
+
+std::u16string GdiGlyphSource::DrawingFont::FaceName() const {
+  wchar_t name[LF_FACESIZE] = {};
+  const int units = GetTextFaceW(dc_.get(), LF_FACESIZE, name);
+  return units > 0 ? FromWide(name, static_cast<std::size_t>(units - 1)) : std::u16string();
+}
+
+bool GdiGlyphSource::DrawingFont::HasFamily(const std::u16string& family) const {
+  LOGFONTW query = DrawingFontDescription(family, FW_DONTCARE, false);
+  bool found = false;
+  EnumFontFamiliesExW(dc_.get(), &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+GdiGlyphSource::GdiGlyphSource() : font_(std::make_unique<DrawingFont>()) {}
+
+GdiGlyphSource::~GdiGlyphSource() = default;
+GdiGlyphSource::GdiGlyphSource(GdiGlyphSource&&) noexcept = default;
+GdiGlyphSource& GdiGlyphSource::operator=(GdiGlyphSource&&) noexcept = default;
+
+void GdiGlyphSource::SetFace(const FaceStyle& style) {
+  font_->Select(DrawingFontDescription(style.face, style.bold ? FW_BOLD : FW_DONTCARE, style.italic), style.bold);
+  matchesRequest_ = font_->HasFamily(style.face);
+}
+
+// The face is selected by the family name and weight its file gives, with
+// bold and italic added where asked.
+void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceIndex, bool bold, bool italic) {
+  auto fontFile = std::make_unique<PrivateFontFile>(file, faceIndex);
+  const sfnt::Weight& weight = fontFile->Weight();
+  const LONG fileWeight = weight.bold ? std::max(weight.weightClass, FW_BOLD) : weight.weightClass;
+  font_->Select(DrawingFontDescription(fontFile->Family(), bold ? std::max<LONG>(fileWeight, FW_BOLD) : fileWeight,
+                                       italic || weight.italic),
+                bold);
+  font_->KeepFontFile(std::move(fontFile));
+  matchesRequest_ = true;
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
+
+int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
+
+std::string GdiGlyphSource::UsedFaceDescription() const {
+  return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");
+}

@@ -1,0 +1,203 @@
+// The table readers on small hand-built tables: the cases real fonts seldom
+// show (group boundaries, short tables, shared trailing metrics).
+
+#include "platform/win32/sfnt_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& b, std::uint32_t v) {
+  b.push_back(static_cast<std::uint8_t>(v >> 8));
+  b.push_back(static_cast<std::uint8_t>(v));
+}
+void Put32(Bytes& b, std::uint32_t v) {
+  Put16(b, v >> 16);
+  Put16(b, v & 0xFFFF);
+}
+
+struct Group {
+  std::uint32_t first, last, glyph;
+};
+
+// A 'cmap' table with one format 12 subtable under the given platform and
+// encoding.
+Bytes CmapWithGroups(std::uint16_t platform, std::uint16_t encoding, const std::vector<Group>& groups) {
+  Bytes b;
+  Put16(b, 0);
+  Put16(b, 1);
+  Put16(b, platform);
+  Put16(b, encoding);
+  Put32(b, 12);
+  Put16(b, 12);
+  Put16(b, 0);
+  Put32(b, 16 + 12 * static_cast<std::uint32_t>(groups.size()));
+  Put32(b, 0);
+  Put32(b, static_cast<std::uint32_t>(groups.size()));
+  for (const Group& g : groups) {
+    Put32(b, g.first);
+    Put32(b, g.last);
+    Put32(b, g.glyph);
+  }
+  return b;
+}
+
+const std::vector<Group> kGroups{{0x20000, 0x2000B, 100}, {0x20BB7, 0x20BB7, 7}, {0x2F800, 0x2F802, 0xFFFE}};
+
+struct LookupCase {
+  char32_t code;
+  std::uint16_t glyph;
+};
+
+class UcsLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(UcsLookup, FindsTheGroupOrNotdef) {
+  EXPECT_EQ(sfnt::UcsGlyphIndex(CmapWithGroups(3, 10, kGroups), GetParam().code), GetParam().glyph);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, UcsLookup,
+                         testing::Values(LookupCase{0x20000, 100}, LookupCase{0x2000B, 111}, LookupCase{0x2000C, 0},
+                                         LookupCase{0x1FFFF, 0}, LookupCase{0x20BB7, 7}, LookupCase{0x20BB8, 0},
+                                         LookupCase{0x2F801, 0xFFFF}, LookupCase{0x2F802, 0} /* past 16 bits */,
+                                         LookupCase{0x10FFFF, 0}));
+
+TEST(UcsLookupTables, OnlyUnicodeFullRepertoireMapsCount) {
+  EXPECT_EQ(sfnt::UcsGlyphIndex(CmapWithGroups(0, 4, kGroups), 0x20BB7), 7);
+  EXPECT_EQ(sfnt::UcsGlyphIndex(CmapWithGroups(3, 1, kGroups), 0x20BB7), 0) << "a BMP map is not read";
+}
+
+TEST(UcsLookupTables, TruncatedTableReadsAsNoMapping) {
+  Bytes cmap = CmapWithGroups(3, 10, kGroups);
+  cmap.resize(cmap.size() - 6);  // the last group cut in half
+  EXPECT_EQ(sfnt::UcsGlyphIndex(cmap, 0x2F800), 0);
+  EXPECT_EQ(sfnt::UcsGlyphIndex({}, 0x20BB7), 0);
+}
+
+// 'hhea' with two full metrics, 'hmtx' with two more left side bearings.
+Bytes Hhea(std::uint16_t metrics) {
+  Bytes b(34, 0);
+  Put16(b, metrics);
+  return b;
+}
+const Bytes kHmtx{0x03, 0xE8, 0, 0, 0x08, 0x00, 0, 0, 0, 5, 0, 6};
+
+TEST(DesignAdvance, TrailingGlyphsShareTheLastFullMetric) {
+  EXPECT_EQ(sfnt::DesignAdvance(Hhea(2), kHmtx, 0), 1000);
+  EXPECT_EQ(sfnt::DesignAdvance(Hhea(2), kHmtx, 1), 2048);
+  EXPECT_EQ(sfnt::DesignAdvance(Hhea(2), kHmtx, 3), 2048);
+}
+
+TEST(DesignAdvance, ShortTablesHaveNoAdvance) {
+  EXPECT_EQ(sfnt::DesignAdvance(Bytes(34, 0), kHmtx, 0), std::nullopt);
+  EXPECT_EQ(sfnt::DesignAdvance(Hhea(0), kHmtx, 0), std::nullopt);
+  EXPECT_EQ(sfnt::DesignAdvance(Hhea(5), Bytes(8, 0), 4), std::nullopt);
+}
+
+struct NameRecord {
+  std::uint16_t platform, language, id;
+  std::u16string text;
+};
+
+Bytes NameTable(const std::vector<NameRecord>& records) {
+  Bytes b;
+  Put16(b, 0);
+  Put16(b, static_cast<std::uint32_t>(records.size()));
+  Put16(b, static_cast<std::uint32_t>(6 + 12 * records.size()));
+  Bytes storage;
+  for (const NameRecord& r : records) {
+    Put16(b, r.platform);
+    Put16(b, 1);
+    Put16(b, r.language);
+    Put16(b, r.id);
+    Put16(b, static_cast<std::uint32_t>(2 * r.text.size()));
+    Put16(b, static_cast<std::uint32_t>(storage.size()));
+    for (char16_t unit : r.text) Put16(storage, unit);
+  }
+  b.insert(b.end(), storage.begin(), storage.end());
+  return b;
+}
+
+TEST(FamilyName, PrefersUsEnglishOfTheWindowsNames) {
+  const Bytes name = NameTable({{1, 0, 1, u"MacName"}, {3, 0x0411, 1, u"IPA明朝"}, {3, 0x0409, 2, u"Regular"},
+                                {3, 0x0409, 1, u"IPAMincho"}});
+  EXPECT_EQ(sfnt::FamilyName(name), u"IPAMincho");
+}
+
+TEST(FamilyName, TakesAnotherLanguageWithoutEnglishAndNothingWithoutWindowsNames) {
+  EXPECT_EQ(sfnt::FamilyName(NameTable({{3, 0x0411, 1, u"IPA明朝"}})), u"IPA明朝");
+  EXPECT_EQ(sfnt::FamilyName(NameTable({{1, 0, 1, u"MacName"}})), std::nullopt);
+  Bytes cut = NameTable({{3, 0x0409, 1, u"IPAMincho"}});
+  cut.resize(cut.size() - 4);
+  EXPECT_EQ(sfnt::FamilyName(cut), std::nullopt) << "the string runs past the table";
+}
+
+// A font file of one table, alone or as the second face of a collection.
+Bytes SingleFont(std::size_t at, const Bytes& table) {
+  Bytes b;
+  Put32(b, 0x00010000);
+  Put16(b, 1);
+  Put16(b, 0);
+  Put16(b, 0);
+  Put16(b, 0);
+  b.insert(b.end(), {'O', 'S', '/', '2'});
+  Put32(b, 0);
+  Put32(b, static_cast<std::uint32_t>(at + 28));
+  Put32(b, static_cast<std::uint32_t>(table.size()));
+  b.insert(b.end(), table.begin(), table.end());
+  return b;
+}
+
+Bytes Os2(std::uint16_t weight, std::uint16_t selection) {
+  Bytes b(4, 0);
+  Put16(b, weight);
+  b.resize(62, 0);
+  Put16(b, selection);
+  b.resize(78, 0);
+  return b;
+}
+
+TEST(FontFileFace, ReadsTheTablesOfASingleFont) {
+  const Bytes file = SingleFont(0, Os2(700, 0x20));
+  const auto face = sfnt::FontFileFace::Open(file, 0);
+  ASSERT_TRUE(face);
+  const auto weight = sfnt::WeightOf(face->Table("OS/2"));
+  ASSERT_TRUE(weight);
+  EXPECT_EQ(weight->weightClass, 700);
+  EXPECT_TRUE(weight->bold);
+  EXPECT_FALSE(weight->italic);
+  EXPECT_TRUE(face->Table("name").empty());
+  EXPECT_FALSE(sfnt::FontFileFace::Open(file, 1));
+}
+
+TEST(FontFileFace, FindsTheFaceOfACollection) {
+  const Bytes second = SingleFont(20, Os2(400, 0x01));
+  Bytes file;
+  file.insert(file.end(), {'t', 't', 'c', 'f'});
+  Put32(file, 0x00010000);
+  Put32(file, 2);
+  Put32(file, 0);   // face 0 would start at 0, which is the collection header
+  Put32(file, 20);  // face 1
+  file.insert(file.end(), second.begin(), second.end());
+  const auto face = sfnt::FontFileFace::Open(file, 1);
+  ASSERT_TRUE(face);
+  const auto weight = sfnt::WeightOf(face->Table("OS/2"));
+  ASSERT_TRUE(weight);
+  EXPECT_EQ(weight->weightClass, 400);
+  EXPECT_TRUE(weight->italic);
+  EXPECT_FALSE(sfnt::FontFileFace::Open(file, 2));
+  EXPECT_FALSE(sfnt::FontFileFace::Open(file, -1));
+}
+
+TEST(FontFileFace, NoFontAtAll) {
+  const std::string text = "plain text, not a font";
+  EXPECT_FALSE(sfnt::FontFileFace::Open(Bytes(text.begin(), text.end()), 0));
+  EXPECT_FALSE(sfnt::FontFileFace::Open(Bytes{1, 2}, 0));
+}
+
+}  // namespace
