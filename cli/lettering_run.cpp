@@ -22,19 +22,13 @@ OutlineFields FieldsOf(const CliOptions& o) {
           o.noOutline,           o.hatch};
 }
 
-// The hatch needs a number in the height field even where the layout would
-// take it empty; a spacing it refuses stops the run before anything is drawn.
-std::optional<HatchGenerator> HatchFor(const CliOptions& o) {
-  if (!o.hatch) return std::nullopt;
-  return HatchGenerator(DeriveHatchSpacing(Utf8ToUtf16(o.height), Utf8ToUtf16(o.pitch)));
-}
-
 }  // namespace
 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string text = Utf8ToUtf16(options.text);
   OutlineParams params = DeriveOutlineParams(FieldsOf(options));
-  std::optional<HatchGenerator> hatch = HatchFor(options);
+  std::optional<HatchGenerator> hatch =
+      HatchForRun(options.hatch, Utf8ToUtf16(options.height), Utf8ToUtf16(options.pitch));
   const std::u16string layer = Utf8ToUtf16(options.layer);
   EncodeToCodePage(layer, options.codePage);  // an unknown code page fails here, before any work
 

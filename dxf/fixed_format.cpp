@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dxf/decimal_digits.h"
+
 // Two routes to the same digits. The exact integer route handles the everyday
 // coordinate in a few nanoseconds; the decimal route expands the value to 18
 // significant digits with the library's correctly rounded conversion and rounds
@@ -22,8 +24,6 @@ static_assert(std::endian::native == std::endian::little,
               "the extended value is read in the little-endian x87 layout");
 
 using UInt128 = unsigned __int128;
-
-constexpr int kSignificantDigits = 18;
 
 constexpr std::uint64_t kPowersOfTen[] = {
     1ULL,
@@ -65,8 +65,6 @@ ExtendedParts Decompose(long double value);
 std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int decimals);
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow);
 std::string RoundScaledByExpansion(long double magnitude, int decimals);
-std::string KeepLeadingDigits(std::string digits, long long kept);
-void IncrementDecimal(std::string& digits);
 std::string WithDecimalPoint(bool negative, std::string_view scaledDigits, int decimals);
 std::string NonFiniteText(long double value);
 
@@ -112,42 +110,11 @@ bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow) {
 }
 
 // The digits of magnitude * 10^decimals rounded half away from zero, taken from
-// the 18-digit expansion "d.ddddddddddddddddde+XX".
+// the 18-digit expansion.
 std::string RoundScaledByExpansion(long double magnitude, int decimals) {
-  char text[48];
-  const char* end = std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific,
-                                  kSignificantDigits - 1)
-                        .ptr;
-  std::string digits(1, text[0]);
-  digits.append(text + 2, kSignificantDigits - 1);
-  const char* exponentText = std::find(static_cast<const char*>(text), end, 'e') + 1;
-  if (*exponentText == '+') ++exponentText;
-  int exponent = 0;
-  std::from_chars(exponentText, end, exponent);
+  DecimalExpansion expansion = ExpandDecimal(magnitude);
   // Digit i weighs 10^(exponent - i + decimals); those of weight 1 and more stay.
-  return KeepLeadingDigits(std::move(digits), 1LL + exponent + decimals);
-}
-
-// The first `kept` digits, rounded half away from zero on the next one; zeros
-// appended when more digits are kept than there are.
-std::string KeepLeadingDigits(std::string digits, long long kept) {
-  const auto count = static_cast<long long>(digits.size());
-  if (kept >= count) return digits.append(static_cast<std::size_t>(kept - count), '0');
-  if (kept < 0) return "0";
-  const bool roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
-  digits.resize(static_cast<std::size_t>(kept));
-  if (roundUp) IncrementDecimal(digits);
-  return digits;
-}
-
-void IncrementDecimal(std::string& digits) {
-  auto digit = digits.rbegin();
-  for (; digit != digits.rend() && *digit == '9'; ++digit) *digit = '0';
-  if (digit == digits.rend()) {
-    digits.insert(digits.begin(), '1');
-  } else {
-    ++*digit;
-  }
+  return KeepLeadingDigits(std::move(expansion.digits), 1LL + expansion.exponent + decimals);
 }
 
 // The scaled integer as fixed-point text: a minus sign unless it is zero, at

@@ -11,6 +11,7 @@ struct FaceStyle {
   std::u16string face;
   bool bold = false;
   bool italic = false;
+  bool operator==(const FaceStyle&) const = default;
 };
 
 class GlyphSource {

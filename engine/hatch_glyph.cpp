@@ -15,3 +15,9 @@ void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16strin
   glyph.entries.clear();
   crossings_.entries.swap(glyph.entries);
 }
+
+std::optional<HatchGenerator> HatchForRun(bool hatchWanted, std::u16string_view heightText,
+                                          std::u16string_view pitchText) {
+  if (!hatchWanted) return std::nullopt;
+  return HatchGenerator(DeriveHatchSpacing(heightText, pitchText));
+}

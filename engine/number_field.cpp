@@ -43,11 +43,18 @@ long double ParseFloatField(std::u16string_view text) {
 }
 
 std::int32_t ParseIntegerField(std::u16string_view text) {
-  std::string ascii;
-  if (!AsciiTrimmed(text, ascii)) Reject(text, "integer");
-  const std::string_view v = WithoutPlus(ascii);
   std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) Reject(text, "integer");
+  if (!ReadIntegerText(text, value)) Reject(text, "integer");
   return value;
+}
+
+bool ReadIntegerText(std::u16string_view text, std::int32_t& value) {
+  std::string ascii;
+  if (!AsciiTrimmed(text, ascii)) return false;
+  const std::string_view v = WithoutPlus(ascii);
+  std::int32_t read = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), read);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
+  value = read;
+  return true;
 }

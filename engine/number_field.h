@@ -9,3 +9,6 @@
 long double ParseFloatField(std::u16string_view text);
 // Throws ConversionError "'<text>' is not a valid integer value".
 std::int32_t ParseIntegerField(std::u16string_view text);
+// The same reading without the error: false, with value untouched, when the
+// text is not a whole decimal number within 32 bits.
+bool ReadIntegerText(std::u16string_view text, std::int32_t& value);

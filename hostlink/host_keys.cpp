@@ -21,6 +21,25 @@ WindowHandle TypingTarget(HostLink& host) {
   return host.HostWindows.PromptBox;
 }
 
+// The first top-level window of the class (hidden ones included); 0 when none.
+WindowHandle FirstTopLevelOfClass(Desktop& desktop, std::u16string_view className) {
+  WindowHandle found = 0;
+  desktop.EnumTopLevelWindows([&](WindowHandle window) {
+    if (desktop.WindowClass(window) != className) return true;
+    found = window;
+    return false;
+  });
+  return found;
+}
+
+// The first direct child of the class; 0 when none.
+WindowHandle FirstChildOfClass(Desktop& desktop, WindowHandle parent, std::u16string_view className) {
+  for (WindowHandle child = desktop.FirstChild(parent); child != 0; child = desktop.NextSibling(child)) {
+    if (desktop.WindowClass(child) == className) return child;
+  }
+  return 0;
+}
+
 // Opening a minimised window takes a moment before it can take the foreground.
 constexpr int kRestoreSettleMilliseconds = 100;
 
@@ -43,4 +62,10 @@ bool ActivateHost(HostLink& host) {
   }
   desktop.BringToForeground(main);
   return true;
+}
+
+void BringHostFrameForward(Desktop& desktop) {
+  const WindowHandle frame = FirstTopLevelOfClass(desktop, kApplicationFrameClass);
+  if (!desktop.IsWindow(frame)) return;
+  if (desktop.IsWindow(FirstChildOfClass(desktop, frame, kDocumentAreaClass))) desktop.BringToForeground(frame);
 }

@@ -15,3 +15,8 @@ bool SendToHost(HostLink& host, std::u16string_view text);
 // Finds the host's main window, restores it when minimised and brings it to
 // the foreground; false when there is no host.
 bool ActivateHost(HostLink& host);
+
+// Brings the first top-level window of the host's application frame class to
+// the foreground when it has a document-area child; nothing otherwise. Used
+// once per glyph while a host-mode run draws.
+void BringHostFrameForward(Desktop& desktop);

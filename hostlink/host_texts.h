@@ -11,6 +11,10 @@ inline constexpr std::u16string_view kMainWindowClassMark = u":8:";
 inline constexpr std::u16string_view kTextWindowClassMark = u":b:";
 inline constexpr std::u16string_view kTextWindowTitleMark = u"テキスト ウィンドウ";
 inline constexpr std::u16string_view kCommandLineName = u"コマンド ライン";
+// The application frame brought forward while the lettering is drawn, and the
+// child it must have.
+inline constexpr std::u16string_view kApplicationFrameClass = u"IntelliCADApplicationWindow";
+inline constexpr std::u16string_view kDocumentAreaClass = u"MDIClient";
 
 // What is typed.
 inline constexpr char16_t kEnter = u'\r';

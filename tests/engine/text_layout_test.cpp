@@ -5,24 +5,11 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "tests/support/recording_progress.h"
 #include "tests/support/fake_glyph_source.h"
 #include "tests/support/recording_sink.h"
 
 namespace {
-
-class RecordingProgress : public ProgressIndicator {
- public:
-  int Maximum() const override { return 100; }
-  int Position() const override { return position_; }
-  void SetPosition(int position) override {
-    position_ = position;
-    positions.push_back(position);
-  }
-  std::vector<int> positions;
-
- private:
-  int position_ = 0;
-};
 
 // A hatch that only logs when its two points run.
 class LoggingHatch : public GlyphHatch {

@@ -4,6 +4,22 @@
 
 #include "hostlink/host_texts.h"
 
+namespace {
+
+// An expression's parentheses outside its strings are not yet balanced.
+bool InsideExpression(std::u16string_view entry) {
+  if (!entry.starts_with(u'(')) return false;
+  int depth = 0;
+  bool inString = false;
+  for (const char16_t unit : entry) {
+    if (unit == u'"') inString = !inString;
+    if (!inString) depth += unit == u'(' ? 1 : unit == u')' ? -1 : 0;
+  }
+  return inString || depth > 0;
+}
+
+}  // namespace
+
 FakeHost::FakeHost(FakeDesktop& desktop, Layout layout) : desktop_(desktop) {
   BuildMainWindow(layout);
   if (layout.textWindow) BuildTextWindow(layout);
@@ -41,7 +57,7 @@ void FakeHost::OnChar(char16_t unit) {
   if (unit == kEscape) {
     entry_.clear();
     SetPrompt(std::u16string(kIdlePrompt));
-  } else if (unit == kEnter || unit == u' ') {
+  } else if ((unit == kEnter || unit == u' ') && !InsideExpression(entry_)) {
     EndEntry();
   } else {
     entry_ += unit;
@@ -50,12 +66,15 @@ void FakeHost::OnChar(char16_t unit) {
 
 void FakeHost::EndEntry() {
   const std::u16string entry = std::exchange(entry_, {});
-  Print(Prompt() + entry);
+  const std::u16string prompt = Prompt();
+  Print(prompt + entry);
   if (entry == u"COPYHIST") {
     if (copyDelayMs == 0) return CopyHistory();
     desktop_.Schedule(desktop_.clockMs + copyDelayMs, [this] { CopyHistory(); });
   } else if (auto command = commands.find(entry); command != commands.end()) {
     command->second();
+  } else if (otherEntry) {
+    otherEntry(entry, prompt);
   }
 }
 

@@ -2,7 +2,9 @@
 // A host CAD program on a FakeDesktop: its main window with the command-line
 // box, its text window with the prompt line, a history, and replies scripted
 // per entry. An entry ends at CR or a blank and is echoed into the history
-// after the prompt it answered; ESC cancels back to the idle prompt.
+// after the prompt it answered; an entry that opens an expression with "("
+// ends only once its parentheses outside strings are balanced. ESC cancels
+// back to the idle prompt.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,8 @@ class FakeHost {
 
   // What the host does after echoing an entry; COPYHIST is built in.
   std::map<std::u16string, std::function<void()>> commands;
+  // What the host does with any other entry, given the prompt it answered.
+  std::function<void(const std::u16string& entry, const std::u16string& prompt)> otherEntry;
   std::vector<std::u16string> history;
   // Off for a host that ignores COPYHIST and leaves the clipboard alone.
   bool copiesHistory = true;

@@ -1,0 +1,146 @@
+#include "app/application.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "app/app_texts.h"
+#include "app/settings.h"
+#include "engine/utf16.h"
+
+// The window is busy and the record refuses a second command while one runs.
+class Application::CommandScope {
+ public:
+  explicit CommandScope(Application& app) : app_(app) {
+    app_.commandRunning_ = true;
+    app_.form_.SetBusy(true);
+  }
+  ~CommandScope() {
+    app_.form_.SetBusy(false);
+    app_.commandRunning_ = false;
+  }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  Application& app_;
+};
+
+Application::Application(Form& form, GlyphSource& glyphs, HostLink& host, AppFiles& files, Profile& settings,
+                         AppEnvironment environment)
+    : form_(form),
+      glyphs_(glyphs),
+      host_(host),
+      files_(files),
+      settings_(settings),
+      environment_(std::move(environment)) {}
+
+// An error ends the handler that raised it and is shown; the window stays usable.
+void Application::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    form_.ShowError(Utf8ToUtf16(error.what()));
+  }
+}
+
+void Application::FormCreate() {
+  Guarded([this] {
+    values_.HostMode = true;
+    values_.DxfMode = false;
+    UseTextFont(form_.TextFont());
+    ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
+    UseTextFont(form_.TextFont());
+    ShowFaceName(form_.TextFont().face);
+  });
+}
+
+void Application::FormDestroy() {
+  Guarded([this] { WriteSettings(settings_, form_); });
+}
+
+void Application::Button1Click() {
+  if (commandRunning_) return;
+  Guarded([this] {
+    const std::optional<FaceStyle> chosen = form_.AskFont(form_.TextFont());
+    if (!chosen) return;
+    // Face and style only: the field keeps its size, the drawing font its cell height.
+    UseTextFont(*chosen);
+    ShowFaceName(chosen->face);
+  });
+}
+
+void Application::Button2Click() {
+  if (commandRunning_) return;
+  Guarded([this] {
+    CommandScope scope(*this);
+    RunCreate();
+  });
+}
+
+void Application::Button3Click() {
+  if (commandRunning_) return;
+  Guarded([this] {
+    CommandScope scope(*this);
+    RunConvert();
+  });
+}
+
+void Application::CheckBox1Click() { CheckBoxClick(FormCheck::DxfOut); }
+void Application::CheckBox2Click() { CheckBoxClick(FormCheck::Hatch); }
+void Application::CheckBox3Click() { CheckBoxClick(FormCheck::NoOutline); }
+
+// A click while a command runs is undone: the running command keeps the
+// states it started with.
+void Application::CheckBoxClick(FormCheck box) {
+  if (commandRunning_) {
+    form_.SetChecked(box, !form_.IsChecked(box));
+    return;
+  }
+  Guarded([this, box] { RunCheckHandler(box); });
+}
+
+// Setting a box from code behaves as a click: its handler runs when, and only
+// when, its state changes.
+void Application::SetCheck(FormCheck box, bool checked) {
+  if (form_.IsChecked(box) == checked) return;
+  form_.SetChecked(box, checked);
+  RunCheckHandler(box);
+}
+
+// "輪郭線不要" implies "ﾊｯﾁﾝｸﾞする": checking the first checks the second,
+// clearing the second clears the first.
+void Application::RunCheckHandler(FormCheck box) {
+  const bool checked = form_.IsChecked(box);
+  switch (box) {
+    case FormCheck::DxfOut:
+      values_.DxfMode = checked;
+      form_.SetCreateCaption(checked ? kCreateCaptionDxf : kCreateCaptionHost);
+      values_.HostMode = !values_.DxfMode;
+      break;
+    case FormCheck::NoOutline:
+      if (checked) SetCheck(FormCheck::Hatch, true);
+      break;
+    case FormCheck::Hatch:
+      if (!checked) SetCheck(FormCheck::NoOutline, false);
+      break;
+  }
+}
+
+bool Application::Edit1KeyPress(char16_t key) {
+  constexpr char16_t kBackspace = 8;
+  if (commandRunning_) return false;
+  return (key >= u'0' && key <= u'9') || key == u'.' || key == u'-' || key == kBackspace;
+}
+
+void Application::About1Click() { form_.ShowAbout(); }
+
+// Edit4's font and the drawing font always carry the same face and style.
+void Application::UseTextFont(const FaceStyle& font) {
+  glyphs_.SetFace(font);
+  form_.SetTextFont(font);
+}
+
+void Application::ShowFaceName(std::u16string_view face) {
+  form_.SetFontLabel(std::u16string(kFontLabelPrefix) + std::u16string(face));
+}

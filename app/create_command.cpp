@@ -1,0 +1,178 @@
+// The create command ("作成"): the text of Edit4 as hollow lettering into a
+// DXF file the user names, or into the host at a point the user picks there,
+// or, for the convert command, at the picked text's place.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/app_texts.h"
+#include "app/application.h"
+#include "app/drawing_file.h"
+#include "app/host_path.h"
+#include "app/minimized_window.h"
+#include "app/scope_exit.h"
+#include "dxf/general_format.h"
+#include "engine/hatch_glyph.h"
+#include "engine/layer_name.h"
+#include "engine/outline_params.h"
+#include "engine/text_layout.h"
+#include "engine/utf16.h"
+#include "hostlink/host_history.h"
+#include "hostlink/host_keys.h"
+#include "hostlink/host_text.h"
+#include "hostlink/host_variable.h"
+#include "hostlink/host_wait.h"
+#include "hostlink/host_windows.h"
+#include "hostlink/reply_parse.h"
+
+// What the number fields and hatch boxes give one run.
+struct Application::RunInputs {
+  OutlineParams params;
+  std::optional<HatchGenerator> hatch;
+};
+
+namespace {
+
+// The pick may take the user a long time.
+constexpr std::int32_t kPickPollMs = 200;
+constexpr std::int32_t kPickLimitSeconds = 30000;
+
+// The host shows the layer in double quotes; a reply too short to hold a name
+// gives none.
+std::u16string LayerFromReply(std::u16string_view reply) {
+  if (reply.size() < 3) return {};
+  return std::u16string(reply.substr(1, reply.size() - 2));
+}
+
+// The insert command up to the insertion point: the path ends the block name,
+// the point "x,y" is ended by CR; the Z is never typed.
+std::u16string InsertCommand(std::u16string_view path, const TAcadPoint& point) {
+  return std::u16string(kInsertCommand) + std::u16string(path) + u"\r" + Utf8ToUtf16(FormatGeneral(point.x)) +
+         u"," + Utf8ToUtf16(FormatGeneral(point.y)) + u"\r";
+}
+
+// The point in the pick's reply "(x y z)"; nothing for "nil", for a reply
+// without a parenthesis, or one that does not read as a point.
+std::optional<TAcadPoint> PickedPoint(std::u16string reply) {
+  if (reply.find(kNoPointReply) != std::u16string::npos || reply.find(u'(') == std::u16string::npos) {
+    return std::nullopt;
+  }
+  if (reply.starts_with(u'(')) reply = reply.substr(1, reply.size() - 2);
+  std::ranges::replace(reply, u' ', u',');
+  TAcadPoint point;
+  if (!ParsePointText(reply, point)) return std::nullopt;
+  return point;
+}
+
+}  // namespace
+
+void Application::RunCreate() {
+  const ScopeExit clearPending([this] { values_.ConvertPending = false; });
+  RunInputs inputs = ReadRunInputs();
+  values_.EmitEnabled = false;
+  const std::u16string text = form_.FieldText(FormField::Text);
+  if (Trimmed(text).empty()) return;
+  if (!ChooseOutput(text)) return;
+  values_.EmitEnabled = true;
+  files_.Delete(values_.OutputPath);
+  DrawLettering(text, inputs);
+  if (values_.DxfMode) {
+    if (files_.Exists(values_.OutputPath)) form_.ShowMessage(kCreatedMessage, kCreatedCaption);
+    return;
+  }
+  InsertIntoHost();
+}
+
+// The numbers first, before any output is chosen or the host is touched, so
+// that a field that is not a number ends the command at once. The hatch's
+// height and pitch are read here too.
+Application::RunInputs Application::ReadRunInputs() {
+  const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
+                             form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
+                             form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
+  RunInputs inputs{DeriveOutlineParams(fields), std::nullopt};
+  inputs.hatch = HatchForRun(fields.hatch, fields.height, form_.FieldText(FormField::Pitch));
+  return inputs;
+}
+
+// The file and the layer: a name from the save dialog and layer "0", or the
+// temporary drawing on the host's current layer. False when the run ends here.
+bool Application::ChooseOutput(std::u16string_view text) {
+  if (values_.DxfMode) {
+    const std::optional<std::u16string> chosen =
+        form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
+    if (!chosen) return false;
+    values_.OutputPath = std::filesystem::path(*chosen);
+    values_.CurrentLayer = kDxfModeLayer;
+    return true;
+  }
+  if (!TakeHostLayer()) return false;
+  values_.OutputPath = std::filesystem::path(environment_.executable)
+                           .replace_extension(std::filesystem::path(std::u16string(kTemporaryDrawingExtension)));
+  return true;
+}
+
+// The host's current layer without its quotes, in plain and convert runs
+// alike; a name the drawing cannot carry ends the run with an error naming
+// it. False, quietly, when no host runs: nothing could be inserted.
+bool Application::TakeHostLayer() {
+  FindHostWindow(host_);
+  if (!IsHostAlive(host_)) return false;
+  std::u16string layer = LayerFromReply(QueryHostVariable(host_, kLayerVariable));
+  CheckLayerName(layer, environment_.codePage);
+  values_.CurrentLayer = std::move(layer);
+  return true;
+}
+
+// In host mode the host's frame is brought forward before every glyph.
+void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
+  WriteDrawingFile(values_.OutputPath, environment_.codePage, [&](DrawingSink& sink) {
+    LayoutContext context{glyphs_,
+                          sink,
+                          form_.Progress(),
+                          values_.CurrentLayer,
+                          values_.EmitEnabled,
+                          {},
+                          inputs.hatch ? &*inputs.hatch : nullptr};
+    if (values_.HostMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
+    BuildOutlineText(text, inputs.params, context);
+  });
+}
+
+void Application::InsertIntoHost() {
+  if (!ActivateHost(host_)) return;
+  if (!files_.Exists(values_.OutputPath)) {
+    form_.ShowMessage(kMissingFileMessage, kMissingFileCaption);
+    return;
+  }
+  const std::u16string path = HostTypedPath(files_, values_.OutputPath);
+  if (values_.ConvertPending) {
+    InsertAtText(path);
+  } else {
+    InsertAtPickedPoint(path);
+  }
+}
+
+// At the picked text's insertion point, scale 1, rotation 0 ended by CR; then
+// the picked text, the host's previous selection, is erased. Nothing waits.
+void Application::InsertAtText(std::u16string_view path) {
+  const std::u16string rotation = Utf8ToUtf16(FormatGeneral(0)) + u"\r";
+  SendToHost(host_, InsertCommand(path, values_.SourceTextEntity.insertPoint) + std::u16string(kConvertScale) +
+                        rotation);
+  SendToHost(host_, kEraseCommand);
+}
+
+// The user picks the lower-left point in the host; the window is out of the
+// way meanwhile. The layer is asked for again as the host expects, but the
+// drawing is written: its reply is not kept.
+void Application::InsertAtPickedPoint(std::u16string_view path) {
+  const MinimizedWindow minimized(form_);
+  QueryHostVariable(host_, kLayerVariable);
+  ActivateHost(host_);
+  SendToHost(host_, kPointRequest);
+  if (WaitForHostIdle(host_, kPickPollMs, kPickLimitSeconds) != WaitResult::Idle) return;
+  if (const std::optional<TAcadPoint> point = PickedPoint(LastHostReply(host_))) {
+    SendToHost(host_, InsertCommand(path, *point) + std::u16string(kPlainScaleAndRotation));
+  }
+}

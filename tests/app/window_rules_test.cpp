@@ -1,0 +1,107 @@
+// The main window's rules: the check-box couplings, the key filter, the font
+// button, the output switch and the about box.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+struct CouplingCase {
+  const char* label;
+  bool noOutline, hatch;  // before the click
+  FormCheck clicked;
+  bool noOutlineAfter, hatchAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const CouplingCase& c) { return out << c.label; }
+
+class Couplings : public AppTest, public testing::WithParamInterface<CouplingCase> {};
+
+// The user's click has already changed the box when its handler runs.
+TEST_P(Couplings, NoOutlineImpliesHatching) {
+  const CouplingCase& c = GetParam();
+  form_.checks[FormCheck::NoOutline] = c.noOutline;
+  form_.checks[FormCheck::Hatch] = c.hatch;
+  form_.checks[c.clicked] = !form_.checks[c.clicked];
+  if (c.clicked == FormCheck::NoOutline) {
+    app_->CheckBox3Click();
+  } else {
+    app_->CheckBox2Click();
+  }
+  EXPECT_EQ(form_.checks[FormCheck::NoOutline], c.noOutlineAfter);
+  EXPECT_EQ(form_.checks[FormCheck::Hatch], c.hatchAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, Couplings,
+    testing::Values(CouplingCase{"CheckingNoOutlineChecksHatching", false, false, FormCheck::NoOutline, true, true},
+                    CouplingCase{"ClearingHatchingClearsNoOutline", true, true, FormCheck::Hatch, false, false},
+                    CouplingCase{"ClearingNoOutlineKeepsHatching", true, true, FormCheck::NoOutline, false, true},
+                    CouplingCase{"CheckingHatchingAlone", false, false, FormCheck::Hatch, false, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(AppTest, OutputSwitchSetsTheModesAndTheCaption) {
+  form_.checks[FormCheck::DxfOut] = true;
+  app_->CheckBox1Click();
+  EXPECT_TRUE(app_->Values().DxfMode);
+  EXPECT_FALSE(app_->Values().HostMode);
+  EXPECT_EQ(form_.createCaption, u"DXF");
+
+  form_.checks[FormCheck::DxfOut] = false;
+  app_->CheckBox1Click();
+  EXPECT_FALSE(app_->Values().DxfMode);
+  EXPECT_TRUE(app_->Values().HostMode);
+  EXPECT_EQ(form_.createCaption, u"作成");
+}
+
+struct KeyCase {
+  char16_t key;
+  bool passes;
+};
+
+class KeyFilter : public AppTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilter, PassesDigitsPeriodMinusAndBackspaceOnly) {
+  EXPECT_EQ(app_->Edit1KeyPress(GetParam().key), GetParam().passes) << int(GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
+                         testing::Values(KeyCase{u'0', true}, KeyCase{u'9', true}, KeyCase{u'.', true},
+                                         KeyCase{u'-', true}, KeyCase{u'\b', true}, KeyCase{u'a', false},
+                                         KeyCase{u',', false}, KeyCase{u'+', false}, KeyCase{u' ', false},
+                                         KeyCase{u'e', false}, KeyCase{u'\r', false}, KeyCase{u'１', false}));
+
+TEST_F(AppTest, FontDialogTakesFaceAndStyleFromEditFourOnwards) {
+  form_.textFont = {u"ＭＳ Ｐ明朝", false, true};
+  form_.fontAnswer = FaceStyle{u"ＭＳ ゴシック", true, false};
+  app_->Button1Click();
+
+  EXPECT_EQ(form_.fontDialogStarts, (std::vector<FaceStyle>{{u"ＭＳ Ｐ明朝", false, true}}));
+  EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ ゴシック", true, false}));
+  EXPECT_EQ(glyphs_.faces.back(), form_.textFont);
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ ゴシック");
+
+  // Only the face is stored: the style lives until the application ends.
+  app_->FormDestroy();
+  EXPECT_EQ(settings_.values[u"Font"], u"ＭＳ ゴシック");
+}
+
+TEST_F(AppTest, CancelledFontDialogChangesNothing) {
+  const std::size_t facesBefore = glyphs_.faces.size();
+  app_->Button1Click();
+  EXPECT_EQ(form_.fontDialogStarts.size(), 1u);
+  EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ Ｐ明朝"}));
+  EXPECT_EQ(glyphs_.faces.size(), facesBefore);
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
+}
+
+TEST_F(AppTest, AboutShowsTheBox) {
+  app_->About1Click();
+  EXPECT_EQ(form_.aboutShown, 1);
+}
+
+}  // namespace
