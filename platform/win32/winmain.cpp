@@ -6,27 +6,49 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <filesystem>
 
+#include "app/application.h"
+#include "app/settings.h"
 #include "engine/utf16.h"
+#include "hostlink/host_link.h"
+#include "platform/win32/gdi_glyph_source.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/module_path.h"
+#include "platform/win32/private_profile.h"
+#include "platform/win32/win32_app_files.h"
+#include "platform/win32/win32_desktop.h"
 
 namespace {
 
 constexpr char16_t kApplicationTitle[] = u"Sorvane Ver.1.21b";
 
-// The window on its own: the about box from the popup menu, every key passes.
-class StandaloneEvents final : public FormEvents {
+// The window's events, handed to the application's handlers.
+class ApplicationEvents final : public FormEvents {
  public:
-  void Attach(Form& form) { form_ = &form; }
-  void FormCreate() override {}
-  void FormDestroy() override {}
-  void ButtonClick(FormButton) override {}
-  void CheckBoxClick(FormCheck) override {}
-  bool NumberKeyPress(char16_t) override { return true; }
-  void About1Click() override { form_->ShowAbout(); }
+  void Attach(Application& application) { application_ = &application; }
+
+  void FormCreate() override { application_->FormCreate(); }
+  void FormDestroy() override { application_->FormDestroy(); }
+  void ButtonClick(FormButton button) override {
+    switch (button) {
+      case FormButton::Create: return application_->Button2Click();
+      case FormButton::Convert: return application_->Button3Click();
+      case FormButton::Font: return application_->Button1Click();
+    }
+  }
+  void CheckBoxClick(FormCheck box) override {
+    switch (box) {
+      case FormCheck::DxfOut: return application_->CheckBox1Click();
+      case FormCheck::Hatch: return application_->CheckBox2Click();
+      case FormCheck::NoOutline: return application_->CheckBox3Click();
+    }
+  }
+  bool NumberKeyPress(char16_t unit) override { return application_->Edit1KeyPress(unit); }
+  void About1Click() override { application_->About1Click(); }
 
  private:
-  Form* form_ = nullptr;
+  Application* application_ = nullptr;
 };
 
 void RegisterControlClasses() {
@@ -45,17 +67,28 @@ int RunMessageLoop(MainWindow& window) {
   return static_cast<int>(message.wParam);
 }
 
+int Run(int showCommand) {
+  const std::filesystem::path executable(ExecutablePath());
+  ApplicationEvents events;
+  MainWindow window(kApplicationTitle, events);
+  GdiGlyphSource glyphs;
+  Win32Desktop desktop;
+  HostLink host{desktop};
+  Win32AppFiles files;
+  PrivateProfile settings(SettingsFilePath(executable).u16string());
+  Application application(window, glyphs, host, files, settings, {executable, GetACP()});
+  events.Attach(application);
+  application.FormCreate();
+  window.Show(showCommand);
+  return RunMessageLoop(window);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   RegisterControlClasses();
   try {
-    StandaloneEvents events;
-    MainWindow window(kApplicationTitle, events);
-    events.Attach(window);
-    window.RunHandler([&] { events.FormCreate(); });
-    window.Show(showCommand);
-    return RunMessageLoop(window);
+    return Run(showCommand);
   } catch (const std::exception& error) {
     const std::u16string message = Utf8ToUtf16(error.what());
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(message.c_str()),

@@ -31,8 +31,8 @@ std::wstring DefaultSettings() {
 // ezdxf's reading of a drawing, one "name value" line per figure.
 std::string DrawingSummary(const TestFolder& folder, const std::string& drawing) {
   const std::string output = folder.UnixPath("summary.txt");
-  const std::string command = "/usr/bin/python3 '" + std::string(SORVANE_SOURCE_DIR) + "/tests/windows/drawing_summary.py' '" +
-                              folder.UnixPath(drawing) + "'";
+  const std::string script = std::string(SORVANE_SOURCE_DIR) + "/tests/windows/drawing_summary.py";
+  const std::string command = "/usr/bin/python3 '" + script + "' '" + folder.UnixPath(drawing) + "'";
   RunOnLinux(std::wstring(command.begin(), command.end()), output);
   return folder.Read(L"summary.txt");
 }
