@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "platform/win32/base_window.h"
-#include "platform/win32/gui_handles.h"
+#include "platform/win32/win32_handles.h"
 
 class AboutBox final : public BaseWindow<AboutBox> {
  public:

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "engine/glyph_source.h"
-#include "platform/win32/gui_handles.h"
+#include "platform/win32/win32_handles.h"
 
 // The small font of labels, fields and buttons: "ＭＳ Ｐゴシック", Shift-JIS,
 // with a character height of the given pixels.

@@ -16,7 +16,7 @@
 #include "platform/win32/bar_progress.h"
 #include "platform/win32/base_window.h"
 #include "platform/win32/form_events.h"
-#include "platform/win32/gui_handles.h"
+#include "platform/win32/win32_handles.h"
 
 class MainWindow final : public BaseWindow<MainWindow>, public Form {
  public:

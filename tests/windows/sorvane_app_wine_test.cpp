@@ -264,15 +264,20 @@ TEST_F(SorvaneOnWine, EscapeDuringThePickInsertsNothingAndRestoresTheWindow) {
   WaitForTyped(ijcad, L"(getpoint ");
   ASSERT_TRUE(IsIconic(sorvane.Main())) << "minimised while the user picks";
 
+  // The user holds Escape until the window comes back; the host's own pick
+  // would come only after 30 s.
   const ULONGLONG pressed = GetTickCount64();
-  SetForegroundWindow(ijcad.MainWindow());
   INPUT escape[2]{};
   escape[0].type = escape[1].type = INPUT_KEYBOARD;
   escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
   escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &escape[0], sizeof(INPUT));
-  Sleep(600);  // held over a poll of the wait
-  SendInput(1, &escape[1], sizeof(INPUT));
+  while (IsIconic(sorvane.Main()) && GetTickCount64() - pressed < 15000) {
+    SetForegroundWindow(ijcad.MainWindow());
+    SendInput(1, &escape[0], sizeof(INPUT));
+    Sleep(600);  // held over a poll of the wait
+    SendInput(1, &escape[1], sizeof(INPUT));
+    Sleep(400);
+  }
 
   WaitForRestore(sorvane);
   EXPECT_FALSE(IsIconic(sorvane.Main()));

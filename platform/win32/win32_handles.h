@@ -1,6 +1,6 @@
 #pragma once
-// Owners of the USER and GDI handles the window code creates, so that every
-// path, errors included, releases them once.
+// Owners of the USER and GDI handles, so that every path, errors included,
+// releases them once.
 
 #include <windows.h>
 
@@ -12,12 +12,12 @@ struct GdiObjectDeleter {
 };
 using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
+struct DcDeleter {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using OwnedDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
 struct MenuDestroyer {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
 using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
-
-struct WindowDestroyer {
-  void operator()(HWND window) const { DestroyWindow(window); }
-};
-using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
