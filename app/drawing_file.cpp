@@ -5,7 +5,7 @@
 void WriteDrawingFile(const std::filesystem::path& target, unsigned codePage,
                       const std::function<void(DrawingSink&)>& draw) {
   DrawingBuffer buffer(codePage);
-  BeginDrawing(buffer);
+  BeginDrawing(buffer, target);
   draw(buffer);
-  EndDrawing(buffer, target);
+  EndDrawing(buffer);
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,10 +32,12 @@ std::vector<long double> NearHalves() {
   return values;
 }
 
-void BM_FormatFixed(benchmark::State& state, const std::vector<long double>& values) {
+void BM_WriteFixed(benchmark::State& state, const std::vector<long double>& values) {
   std::size_t i = 0;
+  char text[MaxFixedLength(6)];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatFixed(values[i++ & 4095], 6));
+    benchmark::DoNotOptimize(WriteFixed(text, values[i++ & 4095], 6));
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -50,25 +53,27 @@ void BM_Snprintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// A drawing of 10000 hatch LINEs, four coordinates each, built from an
-// empty buffer; items are LINEs.
+// A drawing of 10000 hatch LINEs, four coordinates each, written to a file in
+// the temporary folder; items are LINEs.
 void BM_DrawingOfLines(benchmark::State& state) {
   const std::vector<long double> values = Coordinates();
+  const std::filesystem::path target = std::filesystem::temp_directory_path() / "sorvane-bench-lines.dxf";
   constexpr int kLines = 10000;
   for (auto _ : state) {
     DrawingBuffer buffer;
-    BeginDrawing(buffer);
+    BeginDrawing(buffer, target);
     for (std::size_t i = 0; i < 4 * kLines; i += 4) {
       buffer.AddLine(u"0", {values[i & 4095], values[(i + 1) & 4095], 0},
                      {values[(i + 2) & 4095], values[(i + 3) & 4095], 0});
     }
-    benchmark::DoNotOptimize(buffer.Bytes().data());
+    EndDrawing(buffer);
   }
+  std::filesystem::remove(target);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 
-BENCHMARK_CAPTURE(BM_FormatFixed, Coordinates, Coordinates());
-BENCHMARK_CAPTURE(BM_FormatFixed, NearHalves, NearHalves());
+BENCHMARK_CAPTURE(BM_WriteFixed, Coordinates, Coordinates());
+BENCHMARK_CAPTURE(BM_WriteFixed, NearHalves, NearHalves());
 BENCHMARK(BM_Snprintf);
 BENCHMARK(BM_DrawingOfLines);
 

@@ -124,7 +124,7 @@ Face:
 
 Output:
   -o, --output FILE the DXF file (default: the text, made safe, with ".dxf",
-                    in the current folder)
+                    in the current folder); "-o -" writes it to standard output
   --svg FILE        also write a picture of the same geometry
   --layer NAME      layer of every entity (default "0")
   --codepage N      code page of the file's text (default 932, Shift-JIS)

@@ -10,6 +10,7 @@
 #include "cli/utf8_path.h"
 #include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
+#include "dxf/output_file.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/text_layout.h"
@@ -20,6 +21,16 @@ namespace {
 OutlineFields FieldsOf(const CliOptions& o) {
   return {Utf8ToUtf16(o.height), Utf8ToUtf16(o.width), Utf8ToUtf16(o.oblique), Utf8ToUtf16(o.division),
           o.noOutline,           o.hatch};
+}
+
+// "-o -" sends the drawing to standard output; any other target is refused
+// here, before anything is drawn, when it cannot be replaced.
+void BeginOutput(DrawingBuffer& buffer, const std::filesystem::path& output) {
+  if (output == "-") {
+    BeginDrawing(buffer, OpenStandardOutput());
+  } else {
+    BeginDrawing(buffer, output);
+  }
 }
 
 }  // namespace
@@ -41,8 +52,8 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
                         progress, layer, true, {}, hatch ? &*hatch : nullptr};
 
-  BeginDrawing(buffer);
+  BeginOutput(buffer, Utf8Path(options.output.value_or(DefaultOutputName(text))));
   BuildOutlineText(text, params, context);
-  EndDrawing(buffer, Utf8Path(options.output.value_or(DefaultOutputName(text))));
+  EndDrawing(buffer);
   if (options.svg) ReplaceFileContents(Utf8Path(*options.svg), picture.Render());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     }
     RunLettering(options, stderr);
     return 0;
+  } catch (const std::bad_alloc&) {
+    std::fputs("sorvane: out of memory\n", stderr);
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sorvane: %s\n", e.what());
     return 1;

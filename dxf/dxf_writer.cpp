@@ -1,14 +1,21 @@
 #include "dxf/dxf_writer.h"
 
-#include <iterator>
+#include <cstring>
+#include <stdexcept>
 
 #include "dxf/code_page.h"
 #include "dxf/fixed_format.h"
-#include "dxf/replace_file.h"
 
 namespace {
 
 constexpr int kCoordinateDecimals = 6;
+// Big enough that a write costs little per byte, small enough to stay in cache.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+// A group code line: the code right-aligned in three characters, then CR LF.
+constexpr std::size_t kCodeLineBytes = 5;
+constexpr std::size_t kCoordinateGroupBytes = kCodeLineBytes + MaxFixedLength(kCoordinateDecimals) + 2;
+static_assert(kCoordinateGroupBytes < kChunkBytes);
+
 // The POLYLINE's dummy point and every vertex Z.
 constexpr std::string_view kFixedZero = "0.0";
 // Group 66 "vertices follow" and group 70 flag 1 "closed".
@@ -19,8 +26,10 @@ struct Group {
   std::string_view value;
 };
 
-constexpr Group kDrawingStart[] = {
-    {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"},
+constexpr Group kHeaderStart[] = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}};
+
+constexpr Group kHeaderEndAndEmptySections[] = {
+    {0, "ENDSEC"},
     {0, "SECTION"}, {2, "TABLES"}, {0, "ENDSEC"},
     {0, "SECTION"}, {2, "BLOCKS"}, {0, "ENDSEC"},
     {0, "SECTION"}, {2, "ENTITIES"},
@@ -32,17 +41,26 @@ constexpr Group kPolylineFields[] = {
     {66, kIntegerOne}, {10, kFixedZero}, {20, kFixedZero}, {30, kFixedZero}, {70, kIntegerOne},
 };
 
-void AppendGroups(DrawingBuffer& buffer, std::span<const Group> groups) {
-  for (const Group& group : groups) buffer.AppendGroup(group.code, group.value);
+char* WriteCodeLine(char* out, int code) {
+  *out++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+  *out++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+  *out++ = static_cast<char>('0' + code % 10);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
 }
+
+// The code page as the header variable $DWGCODEPAGE names it, e.g. "ANSI_932".
+std::string CodePageName(unsigned codePage) { return "ANSI_" + std::to_string(codePage); }
 
 }  // namespace
 
-DrawingBuffer::DrawingBuffer(unsigned codePage) : codePage_(codePage) {}
+DrawingBuffer::DrawingBuffer(unsigned codePage)
+    : codePage_(codePage), chunk_(std::make_unique<char[]>(kChunkBytes)) {}
 
 void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) {
   AppendEntityStart("POLYLINE", layer);
-  AppendGroups(*this, kPolylineFields);
+  for (const Group& group : kPolylineFields) AppendGroup(group.code, group.value);
   for (const TAcadPoint& vertex : vertices) {
     AppendEntityStart("VERTEX", layer);
     AppendCoordinate(10, vertex.x);
@@ -61,11 +79,19 @@ void DrawingBuffer::AddLine(std::u16string_view layer, const TAcadPoint& p1, con
 }
 
 void DrawingBuffer::AppendGroup(int code, std::string_view value) {
-  const char codeLine[] = {code >= 100 ? static_cast<char>('0' + code / 100) : ' ',
-                           code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ',
-                           static_cast<char>('0' + code % 10)};
-  AppendLine({codeLine, std::size(codeLine)});
-  AppendLine(value);
+  char* out = WriteCodeLine(Room(kCodeLineBytes), code);
+  used_ = static_cast<std::size_t>(out - chunk_.get());
+  if (value.size() + 2 > kChunkBytes) {  // a value longer than a chunk goes straight through
+    WriteChunk();
+    file_->Write(value);
+    value = {};
+  }
+  out = Room(value.size() + 2);
+  std::memcpy(out, value.data(), value.size());
+  out += value.size();
+  *out++ = '\r';
+  *out++ = '\n';
+  used_ = static_cast<std::size_t>(out - chunk_.get());
 }
 
 void DrawingBuffer::AppendEntityStart(std::string_view type, std::u16string_view layer) {
@@ -74,12 +100,23 @@ void DrawingBuffer::AppendEntityStart(std::string_view type, std::u16string_view
 }
 
 void DrawingBuffer::AppendCoordinate(int code, long double value) {
-  AppendGroup(code, FormatFixed(value, kCoordinateDecimals));
+  char* out = WriteCodeLine(Room(kCoordinateGroupBytes), code);
+  out = WriteFixed(out, value, kCoordinateDecimals);
+  *out++ = '\r';
+  *out++ = '\n';
+  used_ = static_cast<std::size_t>(out - chunk_.get());
 }
 
-void DrawingBuffer::AppendLine(std::string_view line) {
-  bytes_ += line;
-  bytes_ += "\r\n";
+// Where the next `bytes` bytes go, after handing a full chunk to the file.
+char* DrawingBuffer::Room(std::size_t bytes) {
+  if (kChunkBytes - used_ < bytes) WriteChunk();
+  return chunk_.get() + used_;
+}
+
+void DrawingBuffer::WriteChunk() {
+  if (!file_) throw std::logic_error("DrawingBuffer: entities added outside BeginDrawing and EndDrawing");
+  file_->Write({chunk_.get(), used_});
+  used_ = 0;
 }
 
 const std::string& DrawingBuffer::EncodedLayer(std::u16string_view layer) {
@@ -90,9 +127,22 @@ const std::string& DrawingBuffer::EncodedLayer(std::u16string_view layer) {
   return lastLayerEncoded_;
 }
 
-void BeginDrawing(DrawingBuffer& buffer) { AppendGroups(buffer, kDrawingStart); }
+void BeginDrawing(DrawingBuffer& buffer, const std::filesystem::path& target) {
+  BeginDrawing(buffer, OpenReplacement(target));
+}
 
-void EndDrawing(DrawingBuffer& buffer, const std::filesystem::path& path) {
-  AppendGroups(buffer, kDrawingEnd);
-  ReplaceFileContents(path, buffer.Bytes());
+void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file) {
+  buffer.file_ = std::move(file);
+  for (const Group& group : kHeaderStart) buffer.AppendGroup(group.code, group.value);
+  // Readers that do not assume the Japanese code page learn it here.
+  buffer.AppendGroup(9, "$DWGCODEPAGE");
+  buffer.AppendGroup(3, CodePageName(buffer.codePage_));
+  for (const Group& group : kHeaderEndAndEmptySections) buffer.AppendGroup(group.code, group.value);
+}
+
+void EndDrawing(DrawingBuffer& buffer) {
+  for (const Group& group : kDrawingEnd) buffer.AppendGroup(group.code, group.value);
+  buffer.WriteChunk();
+  buffer.file_->Finish();
+  buffer.file_.reset();
 }

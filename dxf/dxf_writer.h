@@ -1,12 +1,15 @@
 #pragma once
-// The DXF R12 (AC1009) drawing of one run: HEADER with the drawing version,
-// empty TABLES and BLOCKS, and an ENTITIES section of closed POLYLINEs and
-// LINEs, in ASCII group-code form with CR LF line ends.
+// The DXF R12 (AC1009) drawing of one run: HEADER with the drawing version and
+// code page, empty TABLES and BLOCKS, and an ENTITIES section of closed
+// POLYLINEs and LINEs, in ASCII group-code form with CR LF line ends.
 //
 // One run calls BeginDrawing once, AddPolyline and AddLine in any mix, and
-// EndDrawing once.
+// EndDrawing once. The text goes to its file as it is produced, a chunk at a
+// time, so memory stays the same whatever the drawing's size.
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,38 +17,47 @@
 
 #include "dxf/acad_point.h"
 #include "dxf/drawing_sink.h"
+#include "dxf/output_file.h"
 
-// The file's bytes, accumulated as the run goes; layer names are encoded in
-// the code page as they arrive.
+// The drawing of one run on its way to the file; layer names are encoded in
+// the code page as they arrive. Destroyed before EndDrawing (an error part-way),
+// it removes the new file and leaves the target as it was.
 class DrawingBuffer final : public DrawingSink {
  public:
   explicit DrawingBuffer(unsigned codePage = 932);
+  DrawingBuffer(const DrawingBuffer&) = delete;
+  DrawingBuffer& operator=(const DrawingBuffer&) = delete;
 
   // A closed POLYLINE with one VERTEX per given vertex, in order, then SEQEND.
   void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override;
   // A LINE from p1 to p2, without Z groups.
   void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override;
 
-  // One group: the code right-aligned in three characters, then the value.
-  void AppendGroup(int code, std::string_view value);
-  // The file's bytes so far.
-  const std::string& Bytes() const { return bytes_; }
-
  private:
+  friend void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file);
+  friend void EndDrawing(DrawingBuffer& buffer);
+
+  void AppendGroup(int code, std::string_view value);
   void AppendEntityStart(std::string_view type, std::u16string_view layer);
   void AppendCoordinate(int code, long double value);
-  void AppendLine(std::string_view line);
+  char* Room(std::size_t bytes);
+  void WriteChunk();
   const std::string& EncodedLayer(std::u16string_view layer);
 
   unsigned codePage_;
-  std::string bytes_;
+  std::unique_ptr<OutputFile> file_;
+  std::unique_ptr<char[]> chunk_;
+  std::size_t used_ = 0;
   // Every entity repeats its layer, so the last one is kept encoded.
   std::optional<std::u16string> lastLayer_;
   std::string lastLayerEncoded_;
 };
 
-// The HEADER, TABLES and BLOCKS sections and the opening of ENTITIES.
-void BeginDrawing(DrawingBuffer& buffer);
-// Closes ENTITIES and the file, and writes it to the path, replacing any file
-// there only once the new one is complete. Throws FileError.
-void EndDrawing(DrawingBuffer& buffer, const std::filesystem::path& path);
+// Opens the new file beside the target (see OpenReplacement) and writes the
+// HEADER, TABLES and BLOCKS sections and the opening of ENTITIES. Throws
+// FileError, before anything is written, for a target that cannot be replaced.
+void BeginDrawing(DrawingBuffer& buffer, const std::filesystem::path& target);
+// The same into a file already opened, such as standard output.
+void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file);
+// Closes ENTITIES and the file, and puts it in the target's place. Throws FileError.
+void EndDrawing(DrawingBuffer& buffer);

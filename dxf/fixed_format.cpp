@@ -61,12 +61,13 @@ struct ExtendedParts {
   bool negative;
 };
 
+
 ExtendedParts Decompose(long double value);
 std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int decimals);
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow);
 std::string RoundScaledByExpansion(long double magnitude, int decimals);
-std::string WithDecimalPoint(bool negative, std::string_view scaledDigits, int decimals);
-std::string NonFiniteText(long double value);
+char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals);
+char* WriteNonFinite(char* out, long double value);
 
 ExtendedParts Decompose(long double value) {
   unsigned char bytes[sizeof(long double)];
@@ -102,15 +103,19 @@ std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int 
 }
 
 // The 18-digit expansion moves a value by at most half a unit of its 18th
-// digit, which in scaled units is below (scaledBelow + 1) * 1e-17; the test uses
-// that whole bound, twice the reach, so its own rounding cannot matter.
+// digit, which in scaled units is below (scaledBelow + 1) * 1e-17 / 2. The test
+// takes the wider bound (scaledBelow + 1) * 2^-56 (2^-56 > 1.3e-17) and
+// compares in integers, gapToHalf * 2^56 <= (scaledBelow + 1) * 2^shift,
+// shifting whichever side stays within 128 bits.
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow) {
-  const long double gap = std::ldexp(static_cast<long double>(gapToHalf), -shift);
-  return gap <= static_cast<long double>(scaledBelow + 1) * 1e-17L;
+  constexpr int kReachBits = 56;
+  const UInt128 units = UInt128{scaledBelow} + 1;  // below 2^57, so units << 71 fits
+  if (shift >= kReachBits) return gapToHalf <= units << (shift - kReachBits);
+  return gapToHalf << (kReachBits - shift) <= units;  // gapToHalf < 2^(shift - 1)
 }
 
 // The digits of magnitude * 10^decimals rounded half away from zero, taken from
-// the 18-digit expansion.
+// the 18-digit expansion (the rare route: large values and near halves).
 std::string RoundScaledByExpansion(long double magnitude, int decimals) {
   DecimalExpansion expansion = ExpandDecimal(magnitude);
   // Digit i weighs 10^(exponent - i + decimals); those of weight 1 and more stay.
@@ -119,33 +124,41 @@ std::string RoundScaledByExpansion(long double magnitude, int decimals) {
 
 // The scaled integer as fixed-point text: a minus sign unless it is zero, at
 // least one integer digit, the period and `decimals` decimals.
-std::string WithDecimalPoint(bool negative, std::string_view scaledDigits, int decimals) {
-  scaledDigits.remove_prefix(std::min(scaledDigits.find_first_not_of('0'), scaledDigits.size()));
-  const std::size_t width = static_cast<std::size_t>(decimals) + 1;
-  std::string text;
-  text.reserve(std::max(width, scaledDigits.size()) + 2);
-  if (negative && !scaledDigits.empty()) text += '-';
-  if (scaledDigits.size() < width) text.append(width - scaledDigits.size(), '0');
-  text += scaledDigits;
-  if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
-  return text;
+char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals) {
+  std::string_view digits = scaledDigits;
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  const std::size_t count = digits.size();
+  const std::size_t width = std::max(count, static_cast<std::size_t>(decimals) + 1);
+  const std::size_t lead = width - count;
+  const std::size_t point = width - static_cast<std::size_t>(decimals);
+  if (negative && count > 0) *out++ = '-';
+  for (std::size_t i = 0; i < width; ++i) {
+    if (i == point) *out++ = '.';
+    *out++ = i < lead ? '0' : digits[i - lead];
+  }
+  return out;
 }
 
-std::string NonFiniteText(long double value) {
-  char text[8];
-  return {text, std::to_chars(text, std::end(text), value).ptr};
+char* WriteNonFinite(char* out, long double value) {
+  return std::to_chars(out, out + MaxFixedLength(0), value).ptr;
 }
 
 }  // namespace
 
-std::string FormatFixed(long double value, int decimals) {
+char* WriteFixed(char* out, long double value, int decimals) {
   if (decimals < 0) throw std::invalid_argument("FormatFixed: negative number of decimals");
-  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (!std::isfinite(value)) return WriteNonFinite(out, value);
   const ExtendedParts parts = Decompose(value);
   if (const auto scaled = RoundScaledExactly(parts, decimals)) {
     char digits[24];
-    return WithDecimalPoint(parts.negative, {digits, std::to_chars(digits, std::end(digits), *scaled).ptr},
-                            decimals);
+    const char* digitsEnd = std::to_chars(digits, std::end(digits), *scaled).ptr;
+    return WriteScaled(out, parts.negative, {digits, digitsEnd}, decimals);
   }
-  return WithDecimalPoint(parts.negative, RoundScaledByExpansion(std::fabs(value), decimals), decimals);
+  return WriteScaled(out, parts.negative, RoundScaledByExpansion(std::fabs(value), decimals), decimals);
+}
+
+std::string FormatFixed(long double value, int decimals) {
+  std::string text(MaxFixedLength(decimals), '\0');
+  text.resize(static_cast<std::size_t>(WriteFixed(text.data(), value, decimals) - text.data()));
+  return text;
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-// Writes the bytes to a new temporary file in the target's folder and renames
-// it over the target. On failure throws FileError and removes the temporary;
-// a file already at the target is then left as it was.
+// Writes the bytes through OpenReplacement: to a new file beside the target
+// that takes its place once complete. Throws FileError; a file already at the
+// target is then left as it was.
 void ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);

@@ -19,7 +19,8 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 }
 
 const std::string kOpening = Lines({
-    "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC",
+    "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9", "$DWGCODEPAGE", "  3", "ANSI_932",
+    "  0", "ENDSEC",
     "  0", "SECTION", "  2", "TABLES", "  0", "ENDSEC",
     "  0", "SECTION", "  2", "BLOCKS", "  0", "ENDSEC",
     "  0", "SECTION", "  2", "ENTITIES",
@@ -34,16 +35,16 @@ class DxfWriterTest : public testing::Test {
   template <typename AddEntities>
   std::string FileOfRun(AddEntities addEntities, unsigned codePage = 932) {
     DrawingBuffer buffer(codePage);
-    BeginDrawing(buffer);
+    BeginDrawing(buffer, dir_.Path() / "run.dxf");
     addEntities(buffer);
-    EndDrawing(buffer, dir_.Path() / "run.dxf");
+    EndDrawing(buffer);
     return ReadFileBytes(dir_.Path() / "run.dxf");
   }
 
   TempDir dir_;
 };
 
-TEST_F(DxfWriterTest, ThreeVertexPolylineGivesTheWhole76LineFile) {
+TEST_F(DxfWriterTest, ThreeVertexPolylineGivesTheWhole80LineFile) {
   const std::vector<TAcadPoint> triangle = {{0, 0, 0}, {12.5L, -3.25L, 7}, {1234.5L, -0.0000004L, -7}};
   const std::string file = FileOfRun([&](DrawingBuffer& b) { b.AddPolyline(u"0", triangle); });
 
@@ -55,7 +56,7 @@ TEST_F(DxfWriterTest, ThreeVertexPolylineGivesTheWhole76LineFile) {
       "  0", "SEQEND",
   }) + kClosing;
   EXPECT_EQ(file, expected);
-  EXPECT_EQ(LineCount(file), 76u);
+  EXPECT_EQ(LineCount(file), 80u);
 }
 
 TEST_F(DxfWriterTest, LineAddsTwelveLinesWithoutZ) {
@@ -66,7 +67,7 @@ TEST_F(DxfWriterTest, LineAddsTwelveLinesWithoutZ) {
       "  0", "LINE", "  8", "0", " 10", "-1.500000", " 20", "2.000001", " 11", "1000000.000000", " 21", "-0.250000",
   }) + kClosing;
   EXPECT_EQ(file, expected);
-  EXPECT_EQ(LineCount(file), 26u + 12u + 4u);
+  EXPECT_EQ(LineCount(file), 30u + 12u + 4u);
 }
 
 TEST_F(DxfWriterTest, DrawingWithoutEntitiesIsOpeningAndClosing) {
@@ -124,8 +125,27 @@ TEST_F(DxfWriterTest, EachEntityCarriesItsOwnLayerInTheCodePage) {
 
 TEST_F(DxfWriterTest, UnknownCodePageFailsAtTheFirstLayer) {
   DrawingBuffer buffer(4242);
-  BeginDrawing(buffer);
+  BeginDrawing(buffer, dir_.Path() / "run.dxf");
   EXPECT_THROW(buffer.AddLine(u"0", {}, {}), std::runtime_error);
 }
+
+struct CodePageCase {
+  unsigned codePage;
+  std::string_view name;
+};
+
+class CodePageHeader : public DxfWriterTest, public testing::WithParamInterface<CodePageCase> {};
+
+// The header names the code page the file's text is in, right after the
+// version, so that a reader need not be told.
+TEST_P(CodePageHeader, NamesTheCodePageAfterTheVersion) {
+  std::string expected = kOpening + kClosing;
+  expected.replace(expected.find("ANSI_932"), 8, GetParam().name);
+  EXPECT_EQ(FileOfRun([](DrawingBuffer&) {}, GetParam().codePage), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, CodePageHeader,
+                         testing::Values(CodePageCase{932, "ANSI_932"}, CodePageCase{1252, "ANSI_1252"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -109,15 +109,16 @@ std::string ByTheDefinition(long double value, int decimals) {
   }
   std::string integer = kept.substr(0, 61);
   integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-  std::string result = integer + "." + kept.substr(61);
+  std::string result = decimals > 0 ? integer + "." + kept.substr(61) : integer;
   if (value < 0 && result.find_first_of("123456789") != std::string::npos) result = "-" + result;
   return result;
 }
 
-// Values near the halfway points between two sixth decimals, where the
-// 18-digit expansion decides, and spread values of every everyday size and
-// beyond, where the 18 digits end before the sixth decimal.
-std::vector<long double> AgreementSample() {
+// Values near the halfway points between two last decimals, where the 18-digit
+// expansion decides, and spread values of every everyday size and beyond,
+// where the 18 digits end before the last decimal.
+std::vector<long double> AgreementSample(int decimals) {
+  const long double unitsPerOne = std::pow(10.0L, decimals);
   std::vector<long double> values;
   std::mt19937_64 random(20240611);
   for (const long double scale : {1e-6L, 1e-3L, 1.0L, 1e3L, 1e6L, 1e9L, 1e11L, 1e12L, 1e15L}) {
@@ -125,21 +126,45 @@ std::vector<long double> AgreementSample() {
     for (int i = 0; i < 2000; ++i) values.push_back(spread(random));
   }
   for (const long double scale : {1e-6L, 1e-3L, 1.0L, 1e3L, 1e6L, 1e9L, 1e11L, 1e12L}) {
-    std::uniform_int_distribution<long long> units(0, static_cast<long long>(scale * 1e6L));
+    std::uniform_int_distribution<long long> units(0, static_cast<long long>(scale * unitsPerOne));
     for (int i = 0; i < 40; ++i) {
-      const long double half = (static_cast<long double>(units(random)) + 0.5L) / 1e6L;
+      const long double half = (static_cast<long double>(units(random)) + 0.5L) / unitsPerOne;
       for (int step = -60; step <= 60; ++step) values.push_back(Steps(half, step));
     }
   }
   return values;
 }
 
-TEST(FixedFormat, AgreesWithTheDefinitionNearHalvesAndAcrossSizes) {
-  for (const long double value : AgreementSample()) {
+class FixedFormatAgreement : public testing::TestWithParam<int> {};
+
+TEST_P(FixedFormatAgreement, AgreesWithTheDefinitionNearHalvesAndAcrossSizes) {
+  const int decimals = GetParam();
+  for (const long double value : AgreementSample(decimals)) {
     for (const long double signedValue : {value, -value}) {
-      ASSERT_EQ(FormatFixed(signedValue, 6), ByTheDefinition(signedValue, 6))
+      ASSERT_EQ(FormatFixed(signedValue, decimals), ByTheDefinition(signedValue, decimals))
           << std::hexfloat << signedValue;
     }
+  }
+}
+
+// The DXF coordinates and the host's "%.1f" and "%.2f", and none.
+INSTANTIATE_TEST_SUITE_P(Decimals, FixedFormatAgreement, testing::Values(6, 2, 1, 0));
+
+// The largest extended values give the longest texts; they fill the room the
+// caller provides (less the period when there are no decimals) and write
+// nothing beyond it.
+TEST(FixedFormat, LongestTextFillsItsRoomExactly) {
+  const long double largest = std::numeric_limits<long double>::max();  // 1.18973149535723176...e4932
+  for (const int decimals : {0, 6, 25}) {
+    const std::size_t room = MaxFixedLength(decimals);
+    std::vector<char> text(room + 16, '#');
+    char* end = WriteFixed(text.data(), -largest, decimals);
+    ASSERT_EQ(static_cast<std::size_t>(end - text.data()), decimals > 0 ? room : room - 1);
+    const std::string expected = "-118973149535723177" + std::string(4933 - 18, '0') +
+                                 (decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : "");
+    EXPECT_EQ(std::string(text.data(), end), expected);
+    const std::string after(end, text.data() + text.size());
+    EXPECT_EQ(after, std::string(after.size(), '#'));
   }
 }
 

@@ -1,8 +1,12 @@
 """The sorvane command on real fonts, its files read back by an independent DXF reader."""
 
 import os
+import resource
+import signal
+import stat
 import subprocess
 import tempfile
+import time
 import unittest
 
 import ezdxf
@@ -43,6 +47,28 @@ def on_boundary(point, rings, tolerance=1e-6):
             if abs(y0 - y) < tolerance and abs(y1 - y) < tolerance and min(x0, x1) <= x <= max(x0, x1):
                 return True
     return False
+
+
+def opened_in(pid, folder, timeout=60):
+    """Waits until the process holds a file of the folder open; False if it ends first."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            for fd in os.listdir(f"/proc/{pid}/fd"):
+                if os.readlink(f"/proc/{pid}/fd/{fd}").startswith(folder + os.sep):
+                    return True
+        except FileNotFoundError:  # the process, or that descriptor, is gone
+            pass
+        time.sleep(0.001)
+    return False
+
+
+def limited(resource_kind, limit):
+    """A child set-up that caps one resource (the file size limit's signal ignored)."""
+    def apply():
+        resource.setrlimit(resource_kind, (limit, limit))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    return apply
 
 
 def area(points):
@@ -169,6 +195,89 @@ class CliOnRealFonts(unittest.TestCase):
         result = self.letter("  ")
         self.assertIn("blank", result.stderr)
         self.assertEqual(os.listdir(self.dir.name), [])
+
+    def test_japanese_layer_reads_back_without_naming_the_code_page(self):
+        self.letter("--font", "IPAMincho", "--layer", "看板", "A", "-o", "layer.dxf")
+        doc = ezdxf.readfile(self.path("layer.dxf"))
+        self.assertEqual({e.dxf.layer for e in doc.modelspace()}, {"看板"})
+
+    def test_standard_output_carries_the_bytes_of_the_file(self):
+        self.letter("--font", "IPAMincho", "--hatch", "AB", "-o", "file.dxf")
+        streamed = subprocess.run([SORVANE, "--font", "IPAMincho", "--hatch", "AB", "-o", "-"], cwd=self.dir.name,
+                                  capture_output=True)
+        self.assertEqual(streamed.returncode, 0, streamed.stderr)
+        with open(self.path("file.dxf"), "rb") as f:
+            self.assertEqual(streamed.stdout, f.read())
+        self.assertEqual(os.listdir(self.dir.name), ["file.dxf"])
+
+    def test_output_onto_what_is_not_a_regular_file(self):
+        os.mkfifo(self.path("pipe.dxf"))
+        os.mkdir(self.path("real"))
+        os.symlink("real/linked.dxf", self.path("link.dxf"))
+        with open(self.path("private.dxf"), "w") as f:
+            f.write("old")
+        os.chmod(self.path("private.dxf"), 0o600)
+        refused = run(["A", "-o", "pipe.dxf"], self.dir.name)
+        self.assertNotEqual(refused.returncode, 0)
+        self.assertIn("pipe.dxf", refused.stderr)
+        self.assertIn("fifo", refused.stderr)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(self.path("pipe.dxf")).st_mode))
+        self.letter("A", "-o", "link.dxf")
+        self.assertEqual(os.readlink(self.path("link.dxf")), "real/linked.dxf")
+        self.assertGreater(os.path.getsize(self.path("real/linked.dxf")), 1000)
+        self.letter("A", "-o", "private.dxf")
+        self.assertEqual(stat.S_IMODE(os.stat(self.path("private.dxf")).st_mode), 0o600)
+        self.assertGreater(os.path.getsize(self.path("private.dxf")), 1000)
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["link.dxf", "pipe.dxf", "private.dxf", "real"])
+
+    def test_running_out_says_so_and_leaves_the_old_file(self):
+        target = self.path("out.dxf")
+        cases = [
+            # A dense hatch needs more than 100 MB of address space; "A" alone does not.
+            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["out of memory"]),
+            ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [target, "File too large"]),
+        ]
+        for name, limit, messages in cases:
+            with self.subTest(running_out_of=name):
+                with open(target, "w") as f:
+                    f.write("old drawing")
+                args = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
+                result = subprocess.run([SORVANE, *args], cwd=self.dir.name, capture_output=True, text=True,
+                                        preexec_fn=limit)
+                self.assertEqual(result.returncode, 1)
+                for message in messages:
+                    self.assertIn(message, result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertEqual(os.listdir(self.dir.name), ["out.dxf"])
+                with open(target) as f:
+                    self.assertEqual(f.read(), "old drawing")
+        spared = subprocess.run([SORVANE, "--font", "IPAPGothic", "-o", target, "A"], cwd=self.dir.name,
+                                preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
+        self.assertEqual(spared.returncode, 0)
+
+    def test_a_full_standard_output_is_reported(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([SORVANE, "A", "-o", "-"], cwd=self.dir.name, stdout=full,
+                                    stderr=subprocess.PIPE, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("No space left on device", result.stderr)
+
+    def test_an_interrupt_leaves_nothing_and_keeps_the_old_file(self):
+        target = self.path("out.dxf")
+        # About 60 MB of hatch lines: the signal comes while the file is written.
+        args = [SORVANE, "--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.002", "-o", target,
+                "AAAA"]
+        for sig in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=sig.name):
+                with open(target, "w") as f:
+                    f.write("old drawing")
+                process = subprocess.Popen(args, cwd=self.dir.name, stderr=subprocess.DEVNULL)
+                self.assertTrue(opened_in(process.pid, self.dir.name), "no file written in the folder")
+                process.send_signal(sig)
+                self.assertEqual(process.wait(timeout=60), -sig)
+                self.assertEqual(os.listdir(self.dir.name), ["out.dxf"])
+                with open(target) as f:
+                    self.assertEqual(f.read(), "old drawing")
 
     def test_help_documents_every_option(self):
         out = self.letter("--help").stdout
