@@ -1,135 +1,154 @@
 #include "cli/cli_options.h"
 
-#include <charconv>
-#include <functional>
-#include <map>
+#include <CLI/CLI.hpp>
 #include <stdexcept>
+#include <string>
+
+#include "engine/glyph_outline.h"
+#include "engine/number_field.h"
+#include "engine/text_layout.h"
+#include "engine/utf16.h"
 
 namespace {
 
-using Setter = std::function<void(CliOptions&, const std::string&)>;
+// A check that runs a field reader of the engine on the text: the message of
+// the error it raises is the option's error.
+template <auto Reader>
+CLI::Validator FieldCheck(const char* kind) {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        try {
+          Reader(Utf8ToUtf16(text));
+          return {};
+        } catch (const std::exception& e) {
+          return e.what();
+        }
+      },
+      "", kind);
+}
 
-template <typename Int>
-Int WholeNumber(const std::string& option, const std::string& value) {
-  Int n{};
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-  if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
-    throw std::invalid_argument(option + " needs a whole number, not '" + value + "'");
+// An empty number field is allowed where the window allows it: the layout
+// then takes its default (the hatch still needs a height).
+long double OptionalFloat(std::u16string_view text) { return text.empty() ? 0 : ParseFloatField(text); }
+std::int32_t OptionalInteger(std::u16string_view text) { return text.empty() ? 0 : ParseIntegerField(text); }
+
+// A count or number outside the fields: a whole number, 0 or more.
+CLI::Validator NaturalNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        try {
+          if (ParseIntegerField(Utf8ToUtf16(text)) >= 0) return {};
+        } catch (const std::exception&) {
+        }
+        return "needs a whole number of 0 or more, not '" + text + "'";
+      },
+      "", "natural number");
+}
+
+std::string Footer() {
+  return "Limits: only the first " + std::to_string(kMaxLayoutUnits) +
+         " UTF-16 units of the text are lettered, and a contour ends at " + std::to_string(kContourPointLimit) +
+         " points (a large --div can reach that); the command names what it leaves out on stderr.\n"
+         "Errors are reported on stderr with a non-zero exit status; a failed run leaves no partial file behind.";
+}
+
+// Every option, once: its name, where its value goes (the field's initial
+// value there is the default shown), its help and its check.
+void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& words) {
+  const auto floatField = FieldCheck<OptionalFloat>("number");
+  const auto integerField = FieldCheck<OptionalInteger>("whole number");
+  app.option_defaults()->always_capture_default()->disable_flag_override()->group("Lettering");
+
+  app.add_option("--height", o.height,
+                 "height of the letter \"A\" in drawing units (negative turns the lettering upside down)")
+      ->type_name("H")
+      ->check(floatField);
+  app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField);
+  app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField);
+  app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField);
+  app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines");
+  app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
+  app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
+
+  app.option_defaults()->group("Face");
+  app.add_option("--font", o.face, "family name; Windows Japanese faces map to their metric-compatible IPA faces")
+      ->type_name("FACE");
+  app.add_option("--font-file", o.fontFile, "a font file instead of a family name")->type_name("PATH");
+  app.add_option("--face-index", o.faceIndex, "face within a collection file")->type_name("N")->check(NaturalNumber());
+  app.add_flag("--bold", o.bold, "bold face, synthesised when the family has none");
+  app.add_flag("--italic", o.italic, "italic face, synthesised when the family has none");
+
+  app.option_defaults()->group("Output");
+  app.add_option("-o,--output", o.output,
+                 "the DXF file (default: the text, made safe, with \".dxf\", in the current folder); \"-\" writes it to "
+                 "standard output")
+      ->type_name("FILE");
+  app.add_option("--svg", o.svg, "also write a picture of the same geometry")->type_name("FILE");
+  app.add_option("--layer", o.layer, "layer of every entity")->type_name("NAME");
+  app.add_option("--codepage", o.codePage, "code page of the file's text (932 is Shift-JIS)")
+      ->type_name("N")
+      ->check(NaturalNumber());
+  app.add_flag("-h,--help", o.help, "show this help");
+
+  app.option_defaults()->group("Positionals");
+  app.add_option("TEXT", words, "the text to letter; several words are joined with blanks")
+      ->type_name("")
+      ->default_str("");
+  app.footer(Footer());
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// CLI11 reads "--width=" as a value still to come; a field left empty that way
+// is passed as an empty argument of its own. The arguments come back in the
+// reverse order that CLI11 consumes.
+std::vector<std::string> WithEmptyValuesApart(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    optionsEnded = optionsEnded || arg == "--";
+    if (!optionsEnded && arg.size() > 3 && arg.starts_with("--") && arg.ends_with('=')) {
+      out.push_back(arg.substr(0, arg.size() - 1));
+      out.emplace_back();
+    } else {
+      out.push_back(arg);
+    }
   }
-  return n;
+  return {out.rbegin(), out.rend()};
 }
 
-// Options that take a value.
-const std::map<std::string, Setter>& ValueOptions() {
-  static const std::map<std::string, Setter> options{
-      {"--height", [](CliOptions& o, const std::string& v) { o.height = v; }},
-      {"--width", [](CliOptions& o, const std::string& v) { o.width = v; }},
-      {"--oblique", [](CliOptions& o, const std::string& v) { o.oblique = v; }},
-      {"--div", [](CliOptions& o, const std::string& v) { o.division = v; }},
-      {"--pitch", [](CliOptions& o, const std::string& v) { o.pitch = v; }},
-      {"--font", [](CliOptions& o, const std::string& v) { o.face = v; }},
-      {"--font-file", [](CliOptions& o, const std::string& v) { o.fontFile = v; }},
-      {"--face-index", [](CliOptions& o, const std::string& v) { o.faceIndex = WholeNumber<int>("--face-index", v); }},
-      {"--layer", [](CliOptions& o, const std::string& v) { o.layer = v; }},
-      {"--codepage", [](CliOptions& o, const std::string& v) { o.codePage = WholeNumber<unsigned>("--codepage", v); }},
-      {"-o", [](CliOptions& o, const std::string& v) { o.output = v; }},
-      {"--output", [](CliOptions& o, const std::string& v) { o.output = v; }},
-      {"--svg", [](CliOptions& o, const std::string& v) { o.svg = v; }},
-  };
-  return options;
-}
+constexpr const char* kDescription =
+    "Letters TEXT in a TrueType face as hollow outlines (one closed polyline per glyph contour), optionally filled "
+    "with horizontal hatch lines, and writes a DXF R12 file.";
 
-// Switches; --no-outline turns hatching on, as the window's check boxes do.
-const std::map<std::string, std::function<void(CliOptions&)>>& Switches() {
-  static const std::map<std::string, std::function<void(CliOptions&)>> switches{
-      {"--hatch", [](CliOptions& o) { o.hatch = true; }},
-      {"--no-outline", [](CliOptions& o) { o.noOutline = o.hatch = true; }},
-      {"--bold", [](CliOptions& o) { o.bold = true; }},
-      {"--italic", [](CliOptions& o) { o.italic = true; }},
-      {"-h", [](CliOptions& o) { o.help = true; }},
-      {"--help", [](CliOptions& o) { o.help = true; }},
-  };
-  return switches;
-}
+// The declared options bound to one set of values; not to be copied.
+struct CommandLine {
+  CliOptions options;
+  std::vector<std::string> words;
+  CLI::App app{kDescription, "sorvane"};
 
-bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
-
-void AppendText(CliOptions& o, const std::string& word) {
-  if (!o.text.empty()) o.text += ' ';
-  o.text += word;
-}
-
-// Handles args[i] (and its value); returns the index of the last argument used.
-std::size_t ParseOption(const std::vector<std::string>& args, std::size_t i, CliOptions& o) {
-  std::string name = args[i];
-  std::optional<std::string> inlineValue;
-  if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
-    inlineValue = name.substr(eq + 1);
-    name.resize(eq);
+  CommandLine() {
+    app.set_help_flag();  // declared with the others
+    DeclareOptions(app, options, words);
   }
-  if (const auto s = Switches().find(name); s != Switches().end() && !inlineValue) {
-    s->second(o);
-    return i;
-  }
-  const auto v = ValueOptions().find(name);
-  if (v == ValueOptions().end()) throw std::invalid_argument("unknown option '" + args[i] + "' (see --help)");
-  if (inlineValue) {
-    v->second(o, *inlineValue);
-    return i;
-  }
-  if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
-  v->second(o, args[i + 1]);
-  return i + 1;
-}
+};
 
 }  // namespace
 
 CliOptions ParseCliOptions(const std::vector<std::string>& args) {
-  CliOptions o;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!optionsEnded && args[i] == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && IsOption(args[i])) {
-      i = ParseOption(args, i, o);
-    } else {
-      AppendText(o, args[i]);
-    }
+  CommandLine line;
+  try {
+    line.app.parse(WithEmptyValuesApart(args));
+  } catch (const CLI::ParseError& e) {
+    throw std::invalid_argument(std::string(e.what()) + " (see --help)");
   }
-  return o;
+  if (line.options.noOutline) line.options.hatch = true;  // as the window's check boxes do
+  line.options.text = Joined(line.words);
+  return line.options;
 }
 
-const char* const kCliHelp = R"(Usage: sorvane [options] TEXT...
-Letters TEXT in a TrueType face as hollow outlines (one closed polyline per
-glyph contour), optionally filled with horizontal hatch lines, and writes a
-DXF R12 file. Several TEXT words are joined with blanks.
-
-Lettering (the texts are read like the window's fields; the period is the
-decimal separator):
-  --height H        height of the letter "A" in drawing units (default 200.0;
-                    negative turns the lettering upside down)
-  --width W         width factor (default 1.0; negative mirrors)
-  --oblique DEG     slant in degrees (default 0.0)
-  --div N           straight segments per curve piece (default 5)
-  --hatch           fill the glyphs with horizontal hatch lines
-  --pitch P         distance between hatch lines (default 2.0)
-  --no-outline      leave the contours out, hatch only (turns --hatch on)
-
-Face:
-  --font FACE       family name (default "ＭＳ Ｐ明朝"); Windows Japanese faces
-                    map to their metric-compatible IPA faces
-  --font-file PATH  a font file instead of a family name
-  --face-index N    face within a collection file (default 0)
-  --bold, --italic  styled face, synthesised when the family has none
-
-Output:
-  -o, --output FILE the DXF file (default: the text, made safe, with ".dxf",
-                    in the current folder); "-o -" writes it to standard output
-  --svg FILE        also write a picture of the same geometry
-  --layer NAME      layer of every entity (default "0")
-  --codepage N      code page of the file's text (default 932, Shift-JIS)
-  -h, --help        show this help
-
-Errors are reported on stderr with a non-zero exit status; a failed run
-leaves no partial file behind.
-)";
+std::string CliHelp() { return CommandLine().app.help(); }

@@ -1,12 +1,13 @@
 #pragma once
-// The command line of `sorvane`: the main window's fields as options.
+// The command line of `sorvane`: the main window's fields as options, each
+// declared once with its default, help and check.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct CliOptions {
-  // Field texts, as typed; validated when the run derives its numbers.
+  // Field texts, as typed; the defaults are the window's initial texts.
   std::string height = "200.0";
   std::string width = "1.0";
   std::string oblique = "0.0";
@@ -27,10 +28,11 @@ struct CliOptions {
   std::optional<std::string> svg;
 
   bool help = false;
-  std::string text;
+  std::string text;  // the TEXT words joined with blanks
 };
 
 // Throws std::invalid_argument with a one-line message for a bad command line.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-extern const char* const kCliHelp;
+// The text of --help, made from the same declarations.
+std::string CliHelp();

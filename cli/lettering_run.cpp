@@ -2,17 +2,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "cli/output_name.h"
 #include "cli/platform.h"
+#include "cli/run_notices.h"
 #include "cli/svg_picture.h"
 #include "cli/terminal_progress.h"
 #include "cli/utf8_path.h"
-#include "dxf/code_page.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/output_file.h"
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
+#include "engine/layer_name.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
 
@@ -33,6 +36,16 @@ void BeginOutput(DrawingBuffer& buffer, const std::filesystem::path& output) {
   }
 }
 
+// The drawing is in place when the picture fails, and the message says so.
+void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& output) {
+  try {
+    ReplaceFileContents(path, picture.Render());
+  } catch (const std::exception& e) {
+    const std::string where = output == "-" ? "to standard output" : "to '" + output + "'";
+    throw std::runtime_error("the DXF was written " + where + ", but not the picture: " + e.what());
+  }
+}
+
 }  // namespace
 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
@@ -41,7 +54,7 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   std::optional<HatchGenerator> hatch =
       HatchForRun(options.hatch, Utf8ToUtf16(options.height), Utf8ToUtf16(options.pitch));
   const std::u16string layer = Utf8ToUtf16(options.layer);
-  EncodeToCodePage(layer, options.codePage);  // an unknown code page fails here, before any work
+  CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
 
@@ -49,11 +62,14 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   SvgPicture picture;
   SinkPair both(buffer, picture);
   TerminalProgress progress(notices);
+  RunNotices cuts;
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
-                        progress, layer, true, {}, hatch ? &*hatch : nullptr};
+                        progress, layer, true, {}, hatch ? &*hatch : nullptr, &cuts};
 
-  BeginOutput(buffer, Utf8Path(options.output.value_or(DefaultOutputName(text))));
+  const std::string output = options.output.value_or(DefaultOutputName(text));
+  BeginOutput(buffer, Utf8Path(output));
   BuildOutlineText(text, params, context);
+  cuts.Print(notices);
   EndDrawing(buffer);
-  if (options.svg) ReplaceFileContents(Utf8Path(*options.svg), picture.Render());
+  if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);
 }

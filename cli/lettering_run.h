@@ -5,7 +5,7 @@
 
 #include "cli/cli_options.h"
 
-// Writes the files the options ask for; notices (a substituted face) go to
-// `notices`. Throws with a one-line message on any failure, before the output
+// Writes the files the options ask for; notices (a substituted face, what the
+// layout's limits left out) go to `notices`. Throws with a one-line message on any failure, before the output
 // file is touched where the failure can be known in advance.
 void RunLettering(const CliOptions& options, std::FILE* notices);

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   try {
     const CliOptions options = ParseCliOptions(Utf8Arguments(argc, argv));
     if (options.help) {
-      std::fputs(kCliHelp, stdout);
+      std::fputs(CliHelp().c_str(), stdout);
       return 0;
     }
     if (IsBlank(options.text)) {

@@ -28,6 +28,9 @@ sorvane_wine_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       wineboot -i >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+      # Debian's Wine does not look in its own font folder; the symbols of the
+      # windows' caption buttons come from Marlett, found in the prefix's.
+      cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
       wineserver -w
     fi
   ) 9>"$sorvane_build_dir/wineprefix.lock"

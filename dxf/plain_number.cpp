@@ -1,6 +1,7 @@
 #include "dxf/plain_number.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,13 @@ namespace {
 struct Decimal {
   bool negative = false;
   std::string digits;
-  long exponent = 0;
+  long long exponent = 0;
 };
 
-// An exponent this large already overflows or underflows any floating type.
-constexpr long kExponentLimit = 100000;
+// The written exponent stops growing here. The digits of a text can shift it
+// by no more than the text's length, so the sum stays far outside the range
+// of any floating type.
+constexpr long long kExponentCap = 100'000'000'000'000'000;
 // Powers of ten that the 64-bit mantissa of the extended type holds exactly.
 constexpr int kExactPowers = 27;
 constexpr std::size_t kExactDigits = 19;
@@ -59,10 +62,10 @@ bool ReadExponent(std::string_view text, Decimal& number) {
   text.remove_prefix(1);
   const bool negative = ReadSign(text);
   if (text.empty()) return false;
-  long exponent = 0;
+  long long exponent = 0;
   for (const char c : text) {
     if (!IsDigit(c)) return false;
-    if (exponent < kExponentLimit) exponent = exponent * 10 + (c - '0');
+    if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
   }
   number.exponent += negative ? -exponent : exponent;
   return true;
@@ -95,11 +98,13 @@ std::optional<long double> ExactValue(const Decimal& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
+// The text handed over has no decimal separator, so the locale plays no part.
 std::optional<long double> LibraryValue(const Decimal& number) {
   const std::string text = (number.negative ? "-0" : "0") + number.digits + "e" + std::to_string(number.exponent);
-  long double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long double value = std::strtold(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
   return value;
 }
 

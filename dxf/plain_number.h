@@ -7,8 +7,9 @@
 #include <string_view>
 
 // False, with value untouched, when the text is not such a number or is out
-// of range. Up to 19 significant digits with a decimal exponent within ±27 are
-// rounded exactly to the extended type on every platform (the MinGW library's
-// from_chars reads long double only to double precision); longer numbers go
-// through the standard library's reading.
+// of the extended type's range. Up to 19 significant digits with a decimal
+// exponent within ±27 are rounded exactly by one multiplication or division;
+// other numbers by the C library's strtold on a text without a decimal
+// separator, which rounds to the extended type on glibc and MinGW alike (the
+// MinGW library's from_chars reads long double only to double precision).
 bool ReadPlainNumber(std::u16string_view text, long double& value);

@@ -14,5 +14,3 @@ class ConversionError : public std::runtime_error {
 class ArithmeticError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";

@@ -187,6 +187,25 @@ GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions)
   return ParseNativeOutline(buffer, divisions);
 }
 
+bool ReachesPointLimit(const GlyphOutline& outline) {
+  return std::ranges::any_of(outline, [](const Contour& c) { return c.size() > kContourPointLimit; });
+}
+
+std::optional<int> LargestDivisionsBelowLimit(std::span<const std::uint8_t> buffer, int divisions) {
+  auto fits = [buffer](int d) { return !ReachesPointLimit(ParseNativeOutline(buffer, d)); };
+  if (!fits(0)) return std::nullopt;
+  int low = 0, high = divisions - 1;  // low fits; the answer lies in [low, high]
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
 double MeasureReferenceHeight(GlyphSource& source, char32_t code, int divisions) {
   double top = 0;
   for (const Contour& contour : ReadGlyphOutline(source, code, divisions)) {

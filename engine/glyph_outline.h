@@ -3,6 +3,7 @@
 // contours of straight segments, in units of the 200-unit character cell.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,14 @@ inline constexpr std::size_t kContourPointLimit = 1100;
 GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions);
 
 GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions);
+
+// Whether a contour of the outline reached the point limit, where its walk ends.
+bool ReachesPointLimit(const GlyphOutline& outline);
+
+// The largest division count below `divisions` at which no contour of the
+// buffer reaches the point limit; none when even 0 does. The point count
+// grows with the division count, so a binary search finds it.
+std::optional<int> LargestDivisionsBelowLimit(std::span<const std::uint8_t> buffer, int divisions);
 
 // The greatest y of the character's flattened outline, 0 when none lies above 0.
 double MeasureReferenceHeight(GlyphSource& source, char32_t code, int divisions);

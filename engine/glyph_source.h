@@ -27,4 +27,7 @@ class GlyphSource {
 
   // The advance width in whole cell units; 0 for a character without advance.
   virtual int AdvanceWidth(char32_t code) = 0;
+
+  // The face in use, for messages (UTF-8); empty where the source cannot tell.
+  virtual std::string UsedFaceDescription() const { return {}; }
 };

@@ -30,7 +30,7 @@ std::string SpacingText(const HatchSpacing& spacing) {
 }  // namespace
 
 std::int32_t ScanLineN(const HatchSpacing& spacing) {
-  if (spacing.pitch == 0) throw ArithmeticError(kDivisionByZeroMessage);
+  if (spacing.pitch == 0) throw ArithmeticError("the hatch pitch is 0");
   const long double n = std::trunc(spacing.height / spacing.pitch * kCountFactor);
   // Written so that an infinite quotient fails the test as well.
   if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())) {

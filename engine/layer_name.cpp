@@ -10,8 +10,31 @@ namespace {
 
 bool IsControl(char16_t unit) { return unit < 32 || unit == 127; }
 
+std::string Escaped(char16_t control) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  switch (control) {
+    case u'\r': return "\\r";
+    case u'\n': return "\\n";
+    case u'\t': return "\\t";
+    default: return {'\\', 'x', kHex[control >> 4], kHex[control & 15]};
+  }
+}
+
+// The layer as UTF-8 with its control characters escaped, so that a message
+// naming it stays one readable line.
+std::string Shown(std::u16string_view layer) {
+  std::string shown;
+  while (!layer.empty()) {
+    const std::size_t plain = std::ranges::find_if(layer, IsControl) - layer.begin();
+    shown += Utf16ToUtf8(layer.substr(0, plain));
+    if (plain < layer.size()) shown += Escaped(layer[plain]);
+    layer.remove_prefix(std::min(plain + 1, layer.size()));
+  }
+  return shown;
+}
+
 [[noreturn]] void Refuse(std::u16string_view layer, const char* reason) {
-  throw LayerNameError("layer \"" + Utf16ToUtf8(layer) + "\" " + reason);
+  throw LayerNameError("layer \"" + Shown(layer) + "\" " + reason);
 }
 
 // The encoder writes '?' for a character it lacks, and '?' is never part of a

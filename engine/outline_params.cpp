@@ -1,8 +1,12 @@
 #include "engine/outline_params.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "engine/errors.h"
 #include "engine/number_field.h"
+#include "engine/utf16.h"
 
 namespace {
 
@@ -14,14 +18,24 @@ double ObliqueTangent(std::u16string_view degreesText) {
   return static_cast<double>(std::sin(a) / std::cos(a));
 }
 
+// A number beyond the range of a double would put infinities into the drawing.
+double InDoubleRange(long double value, const char* field, std::u16string_view text) {
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
+    throw ArithmeticError("the " + std::string(field) + " " + Utf16ToUtf8(text) + " is out of range");
+  }
+  return static_cast<double>(value);
+}
+
 }  // namespace
 
 OutlineParams DeriveOutlineParams(const OutlineFields& fields) {
   OutlineParams params;
   // An empty height field counts as the cell height itself.
-  params.scale = fields.height.empty() ? 1.0 : static_cast<double>(ParseFloatField(fields.height) / 200);
+  if (!fields.height.empty()) {
+    params.scale = InDoubleRange(ParseFloatField(fields.height) / 200, "height", fields.height);
+  }
   if (!fields.width.empty()) {
-    params.widthFactor = static_cast<double>(ParseFloatField(fields.width));
+    params.widthFactor = InDoubleRange(ParseFloatField(fields.width), "width factor", fields.width);
     // Upside-down lettering is turned, not mirrored: undo the mirror of the negative scale.
     if (params.scale < 0) params.widthFactor = -params.widthFactor;
   }

@@ -29,8 +29,10 @@ struct OutlineFields {
   bool hatch = false;
 };
 
-// Throws ConversionError for a field that is not a number. The scale is
-// preliminary: the layout rescales it to the height of the reference "A".
+// Throws ConversionError for a field that is not a number and ArithmeticError
+// naming the field for a height or width factor beyond the range of a double.
+// The scale is preliminary: the layout rescales it to the height of the
+// reference "A".
 OutlineParams DeriveOutlineParams(const OutlineFields& fields);
 
 // Glyph point to drawing point, unrounded extended precision, z = 0.

@@ -1,6 +1,9 @@
 #include "engine/text_layout.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/errors.h"
@@ -37,17 +40,54 @@ int AdvanceOf(GlyphSource& glyphs, char32_t code) {
   return width != 0 ? width : glyphs.AdvanceWidth(kReferenceCharacter);
 }
 
+bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
+
 void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
-  if (r == 0) throw ArithmeticError(kDivisionByZeroMessage);
-  params.scale = static_cast<double>(static_cast<long double>(params.scale) * 200 / r);
+  if (r == 0) {
+    const std::string face = glyphs.UsedFaceDescription();
+    throw ArithmeticError((face.empty() ? "the face" : "face " + face) + " has no letter A to measure the height by");
+  }
+  const long double scale = static_cast<long double>(params.scale) * 200 / r;
+  if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
+  params.scale = static_cast<double>(scale);
 }
 
-void EmitContour(const Contour& contour, const OutlineParams& params, LayoutContext& context) {
+// Hands entities on once every coordinate fits a double: a reader of the
+// drawing could take no larger one. X depends on every field, Y on the height.
+class FiniteCoordinates final : public DrawingSink {
+ public:
+  explicit FiniteCoordinates(DrawingSink& sink) : sink_(sink) {}
+  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
+    for (const TAcadPoint& p : vertices) Check(p);
+    sink_.AddPolyline(layer, vertices);
+  }
+  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+    Check(p1);
+    Check(p2);
+    sink_.AddLine(layer, p1, p2);
+  }
+
+ private:
+  static void Check(const TAcadPoint& p) {
+    if (!FitsDouble(p.y)) {
+      throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
+    }
+    if (!FitsDouble(p.x)) {
+      throw ArithmeticError(
+          "the height, width factor and oblique angle are too large together: the drawing's X coordinates are "
+          "out of range");
+    }
+  }
+  DrawingSink& sink_;
+};
+
+void EmitContour(const Contour& contour, const OutlineParams& params, const LayoutContext& context,
+                 DrawingSink& sink) {
   std::vector<TAcadPoint> vertices;
   vertices.reserve(contour.size());
   for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
-  context.sink.AddPolyline(context.layer, vertices);
+  sink.AddPolyline(context.layer, vertices);
 }
 
 }  // namespace
@@ -59,7 +99,8 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
   const int step = progress.Maximum() / static_cast<int>(text.size());
   progress.SetPosition(step);
   int previousAdvance = 0;
-  for (std::size_t i = 0; i < text.size() && i < kMaxLayoutUnits;) {
+  std::size_t i = 0;
+  while (i < text.size() && i < kMaxLayoutUnits) {
     params.x0 = static_cast<double>(params.x0 + (static_cast<long double>(previousAdvance) * params.scale) *
                                                     params.widthFactor);
     const char32_t code = NextCharacter(text, i);
@@ -67,6 +108,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
     if (code != kBlank) EmitGlyph(code, params, context);
     progress.SetPosition(progress.Position() + step);
   }
+  if (i < text.size() && context.notices) context.notices->TextCut(text.substr(i));
   progress.SetPosition(progress.Maximum());
   progress.SetPosition(0);
 }
@@ -75,10 +117,15 @@ void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& contex
   if (context.beforeGlyph) context.beforeGlyph();
   if (!context.emitEnabled) return;
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
-  const GlyphOutline glyph = ReadGlyphOutline(context.glyphs, code, params.divisionCount);
+  const std::vector<std::uint8_t> buffer = context.glyphs.NativeOutline(code);
+  const GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  if (context.notices && ReachesPointLimit(glyph)) {
+    context.notices->ContourCut(code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
+  }
+  FiniteCoordinates sink(context.sink);
   for (const Contour& contour : glyph) {
-    if (params.contoursWanted) EmitContour(contour, params, context);
+    if (params.contoursWanted) EmitContour(contour, params, context, sink);
     if (params.hatchWanted) context.hatch->AfterContour(contour, params);
   }
-  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, context.sink);
+  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, sink);
 }

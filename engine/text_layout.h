@@ -9,6 +9,7 @@
 #include "dxf/drawing_sink.h"
 #include "engine/glyph_outline.h"
 #include "engine/glyph_source.h"
+#include "engine/layout_notices.h"
 #include "engine/outline_params.h"
 #include "engine/progress.h"
 
@@ -36,6 +37,8 @@ struct LayoutContext {
   std::function<void()> beforeGlyph;
   // Required when the run's params want hatching.
   GlyphHatch* hatch = nullptr;
+  // Told what the limits leave out; may be null.
+  LayoutNotices* notices = nullptr;
 };
 
 // Scales so that the reference "A" gets the typed height, then emits the text

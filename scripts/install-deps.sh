@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libfreetype-dev libfontconfig-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev libcli11-dev
+  fonts-wine imagemagick
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
   python3 python3-ezdxf time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales

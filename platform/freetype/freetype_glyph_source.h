@@ -37,7 +37,7 @@ class FreeTypeGlyphSource final : public GlyphSource {
   int AdvanceWidth(char32_t code) override;
 
   // Family, style and file of the face in use (UTF-8).
-  std::string UsedFaceDescription() const;
+  std::string UsedFaceDescription() const override;
 
   // False when fontconfig fell back to a family other than the one asked for.
   bool UsedFaceMatchesRequest() const;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 
 #include "engine/font_error.h"
 #include "engine/rounded_quotient.h"
@@ -12,6 +11,7 @@
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/private_font_file.h"
 #include "platform/win32/sfnt_tables.h"
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
@@ -25,16 +25,6 @@ constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 
 // A weight from this class up counts as bold, as the font engine reads it.
 constexpr int kSemiBoldWeight = 600;
-
-struct DcDeleter {
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using OwnedDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
-struct FontDeleter {
-  void operator()(HFONT font) const { DeleteObject(font); }
-};
-using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 // GetFontData takes the tag's four characters in file order as a
 // little-endian number.

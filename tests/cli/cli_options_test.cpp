@@ -52,13 +52,17 @@ TEST(CliOptions, NoOutlineTurnsHatchingOnAndDoubleDashEndsOptions) {
   EXPECT_EQ(o.text, "-A-");
 }
 
-TEST(CliOptions, BadCommandLinesGiveOneClearLine) {
+TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--heigth", "5", "A"}, "unknown option '--heigth' (see --help)"},
-      {{"A", "--height"}, "--height needs a value"},
-      {{"--face-index", "x", "A"}, "--face-index needs a whole number, not 'x'"},
-      {{"--codepage", "-1", "A"}, "--codepage needs a whole number, not '-1'"},
-      {{"--bold=yes", "A"}, "unknown option '--bold=yes' (see --help)"},
+      {{"--heigth", "5", "A"}, "The following argument was not expected: --heigth (see --help)"},
+      {{"A", "--height"}, "--height: 1 required H missing (see --help)"},
+      {{"--height", "1,5", "A"}, "--height: '1,5' is not a valid floating point value (see --help)"},
+      {{"--pitch", "x", "A"}, "--pitch: 'x' is not a valid floating point value (see --help)"},
+      {{"--div", "2.5", "A"}, "--div: '2.5' is not a valid integer value (see --help)"},
+      {{"--face-index", "x", "A"}, "--face-index: needs a whole number of 0 or more, not 'x' (see --help)"},
+      {{"--face-index", "-3", "A"}, "--face-index: needs a whole number of 0 or more, not '-3' (see --help)"},
+      {{"--codepage", "-1", "A"}, "--codepage: needs a whole number of 0 or more, not '-1' (see --help)"},
+      {{"--bold=yes", "A"}, "bold was given a disallowed flag override (see --help)"},
   };
   for (const auto& [args, message] : cases) {
     try {
@@ -67,6 +71,21 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLine) {
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(e.what(), message);
     }
+  }
+}
+
+TEST(CliOptions, EmptyFieldsPassAsTheWindowTakesThem) {
+  const CliOptions o = Parse({"--height", "", "--width=", "--div", "", "A"});
+  EXPECT_EQ(o.height, "");
+  EXPECT_EQ(o.width, "");
+  EXPECT_EQ(o.division, "");
+}
+
+TEST(CliHelp, ShowsTheDefaultsAndStatesTheLayoutLimits) {
+  const std::string help = CliHelp();
+  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--codepage N=932", "first 255 UTF-16 units",
+                           "contour ends at 1100 points"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
 

@@ -34,11 +34,12 @@ TEST(TerminalProgress, DrawsABarInPlaceOnATerminalAndClampsLikeAWindowsBar) {
   progress.SetPosition(132);
   EXPECT_EQ(progress.Position(), 100);
   std::fclose(terminal);
+  // One read may return part of what was written; with the other end closed,
+  // the reads end with an error once everything is read.
+  std::string shown;
   char buffer[512];
-  const ssize_t n = read(master, buffer, sizeof buffer);
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(n));
   close(master);
-  ASSERT_GT(n, 0);
-  const std::string shown(buffer, static_cast<std::size_t>(n));
   EXPECT_NE(shown.find("\r[" + std::string(20, '#') + std::string(20, '.') + "]  50%"), std::string::npos);
   EXPECT_NE(shown.find("\r[" + std::string(40, '#') + "] 100%"), std::string::npos);
 }

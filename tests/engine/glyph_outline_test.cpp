@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "tests/support/fake_glyph_source.h"
 
@@ -196,6 +198,35 @@ TEST(GlyphOutline, SplineCutByThePointLimitIsClosedThroughTheStart) {
   EXPECT_EQ(c.back(), (GlyphPoint{3010, 0}));
   EXPECT_EQ(outline[1].size(), 4u);
 }
+
+struct DivisionsCase {
+  const char* label;
+  std::vector<std::uint8_t> buffer;
+  int divisions;
+  bool reaches;
+  std::optional<int> fitting;
+};
+
+std::ostream& operator<<(std::ostream& out, const DivisionsCase& c) { return out << c.label; }
+
+class DivisionsBelowLimit : public testing::TestWithParam<DivisionsCase> {};
+
+TEST_P(DivisionsBelowLimit, AreTheLargestCountWhoseContoursStayBelowIt) {
+  const DivisionsCase& c = GetParam();
+  EXPECT_EQ(ReachesPointLimit(ParseNativeOutline(c.buffer, c.divisions)), c.reaches);
+  EXPECT_EQ(LargestDivisionsBelowLimit(c.buffer, c.divisions), c.fitting);
+}
+
+// 100 pieces hold 1 + 100 × d points: 10 divisions give 1001, 11 give 1101.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DivisionsBelowLimit,
+    testing::Values(DivisionsCase{"FiftyDivisions", ZigzagQuadraticOutline(100), 50, true, 10},
+                    DivisionsCase{"ElevenDivisions", ZigzagQuadraticOutline(100), 11, true, 10},
+                    DivisionsCase{"TenDivisionsFit", ZigzagQuadraticOutline(100), 10, false, 9},
+                    DivisionsCase{"OnePieceNeverReaches", ZigzagQuadraticOutline(1), 1000, false, 999},
+                    DivisionsCase{"LinesAloneReachIt", LongContourThenSquare(DistinctPoints(1500), 0, {}), 5, true,
+                                  std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(GlyphOutline, MalformedBuffersReadNothingOutsideThemselves) {
   const auto square = PolygonOutline({{Fx(0, 0), Fx(2, 0), Fx(2, 2)}});

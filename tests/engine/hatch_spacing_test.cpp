@@ -44,8 +44,8 @@ struct RefusedSpacing {
 void PrintTo(const RefusedSpacing& c, std::ostream* os) { *os << c.name; }
 
 const RefusedSpacing kRefused[] = {
-    {"ZeroPitch", u"200", u"0", "Floating point division by zero"},
-    {"NegativeZeroPitch", u"200", u"-0", "Floating point division by zero"},
+    {"ZeroPitch", u"200", u"0", "the hatch pitch is 0"},
+    {"NegativeZeroPitch", u"200", u"-0", "the hatch pitch is 0"},
     {"EmptyHeight", u"", u"2", ""},
     {"EmptyPitch", u"200", u"", ""},
     {"PitchNotANumber", u"200", u"2,5", ""},

@@ -39,12 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
                     LayerCase{"LoneSurrogate", std::u16string(1, char16_t(0xD800)), 932, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(LayerName, ErrorNamesTheLayer) {
-  try {
-    CheckLayerName(u"看板\n", 932);
-    FAIL() << "no error";
-  } catch (const LayerNameError& error) {
-    EXPECT_NE(std::string(error.what()).find("看板"), std::string::npos) << error.what();
+TEST(LayerName, ErrorNamesTheLayerOnOneLine) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"看板\n", "layer \"看板\\n\" holds a control character"},
+      {u"0\r\n  0\r\nCIRCLE", "layer \"0\\r\\n  0\\r\\nCIRCLE\" holds a control character"},
+      {u"A\tB\x7f\x1b", "layer \"A\\tB\\x7F\\x1B\" holds a control character"},
+      {u"한글", "layer \"한글\" holds a character code page 932 cannot represent"},
+  };
+  for (const auto& [layer, message] : cases) {
+    try {
+      CheckLayerName(layer, 932);
+      ADD_FAILURE() << message;
+    } catch (const LayerNameError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
   }
 }
 

@@ -64,6 +64,7 @@ TEST(OutlineParams, FieldsBecomeTheRunsNumbers) {
       {{.oblique = u"45"}, 1.0, 1.0, 1.0, 5},
       {{.oblique = u"-15"}, 1.0, 1.0, -0.2679491924311227, 5},
       {{.division = u"0"}, 1.0, 1.0, 0.0, 0},
+      {{.height = u"0", .width = u"0"}, 0.0, 0.0, 0.0, 5},
   };
   for (const Case& c : cases) {
     const OutlineParams p = DeriveOutlineParams(c.fields);
@@ -79,6 +80,22 @@ TEST(OutlineParams, FieldsBecomeTheRunsNumbers) {
   EXPECT_TRUE(flags.hatchWanted);
   EXPECT_THROW(DeriveOutlineParams({.width = u"1,0"}), ConversionError);
   EXPECT_THROW(DeriveOutlineParams({.division = u"2.5"}), ConversionError);
+}
+
+TEST(OutlineParams, NumbersBeyondADoubleAreRefusedNamingTheField) {
+  const std::pair<OutlineFields, const char*> cases[] = {
+      {{.height = u"1e400"}, "the height 1e400 is out of range"},
+      {{.height = u"-4e310"}, "the height -4e310 is out of range"},
+      {{.width = u"1e309"}, "the width factor 1e309 is out of range"},
+  };
+  for (const auto& [fields, message] : cases) {
+    try {
+      DeriveOutlineParams(fields);
+      ADD_FAILURE() << message;
+    } catch (const ArithmeticError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
 }
 
 TEST(OutlineParams, PlacementScalesShearsAndShiftsInExtendedPrecision) {

@@ -34,13 +34,21 @@ FakeGlyphSource Glyphs() {
   return g;
 }
 
+struct RecordingNotices : LayoutNotices {
+  void TextCut(std::u16string_view dropped) override { cuts.emplace_back(dropped); }
+  void ContourCut(char32_t code, std::optional<int> fitting) override { contours.emplace_back(code, fitting); }
+  std::vector<std::u16string> cuts;
+  std::vector<std::pair<char32_t, std::optional<int>>> contours;
+};
+
 struct LayoutRun {
   FakeGlyphSource glyphs = Glyphs();
   RecordingSink sink;
   RecordingProgress progress;
   std::vector<std::string> hatchLog;
   LoggingHatch hatch{hatchLog};
-  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr};
+  RecordingNotices notices;
+  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr, &notices};
 
   OutlineParams Lay(std::u16string_view text, OutlineFields fields) {
     context.hatch = &hatch;
@@ -140,6 +148,7 @@ TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
   LayoutRun run;
   run.Lay(std::u16string(300, u'B'), {});
   EXPECT_EQ(run.sink.entities.size(), 255u * 2);
+  EXPECT_EQ(run.notices.cuts, std::vector<std::u16string>{std::u16string(45, u'B')});
 
   LayoutRun pair;
   std::u16string text(254, u'B');
@@ -148,6 +157,22 @@ TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
   pair.Lay(text, {});
   EXPECT_EQ(pair.glyphs.outlineRequests.size(), 1u + 255u);
   EXPECT_EQ(pair.glyphs.outlineRequests.back(), 0x20B9Fu);
+  EXPECT_EQ(pair.notices.cuts, std::vector<std::u16string>{u"BBB"});
+
+  LayoutRun exact;
+  exact.Lay(std::u16string(255, u'B'), {});
+  EXPECT_TRUE(exact.notices.cuts.empty());
+}
+
+TEST(TextLayout, ContourReachingThePointLimitIsNoticedForEachGlyphWithACountThatFits) {
+  for (const auto& [division, expected] :
+       {std::pair{u"50", std::vector<std::pair<char32_t, std::optional<int>>>{{U'C', 10}, {U'C', 10}}},
+        std::pair{u"10", std::vector<std::pair<char32_t, std::optional<int>>>{}}}) {
+    LayoutRun run;
+    run.glyphs.Set(U'C', {ZigzagQuadraticOutline(100), 100});
+    run.Lay(u"CBC", {.division = division});
+    EXPECT_EQ(run.notices.contours, expected);
+  }
 }
 
 TEST(TextLayout, ProgressStepsByMaximumOverUnitsThenFillsAndClears) {
@@ -162,18 +187,80 @@ TEST(TextLayout, ProgressStepsByMaximumOverUnitsThenFillsAndClears) {
   EXPECT_EQ(longText.progress.positions.size(), 1u + 101u + 2u);
 }
 
-TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawn) {
+TEST(TextLayout, ReferenceWithoutHeightStopsBeforeAnythingIsDrawnNamingTheFace) {
+  for (const auto& [description, message] :
+       {std::pair{"Fake Sans Regular", "face Fake Sans Regular has no letter A to measure the height by"},
+        std::pair{"", "the face has no letter A to measure the height by"}}) {
+    LayoutRun run;
+    run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, -5), Fx(10, -5), Fx(10, 0)}}), 120});
+    run.glyphs.description = description;
+    OutlineParams params = DeriveOutlineParams({});
+    try {
+      BuildOutlineText(u"AB", params, run.context);
+      ADD_FAILURE() << "expected an arithmetic error";
+    } catch (const ArithmeticError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+    EXPECT_TRUE(run.sink.entities.empty());
+    EXPECT_TRUE(run.progress.positions.empty());
+  }
+}
+
+// A glyph ten times the height of "A".
+void AddTallGlyph(FakeGlyphSource& glyphs) {
+  glyphs.Set(U'T', {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 1600)}}), 20});
+}
+
+struct RangeCase {
+  const char* label;
+  OutlineFields fields;
+  std::u16string text;
+  const char* message;  // empty: the run draws
+};
+
+std::ostream& operator<<(std::ostream& out, const RangeCase& c) { return out << c.label; }
+
+class CoordinateRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(CoordinateRange, CoordinatesBeyondADoubleStopTheRunNamingTheFields) {
   LayoutRun run;
-  run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, -5), Fx(10, -5), Fx(10, 0)}}), 120});
-  OutlineParams params = DeriveOutlineParams({});
+  AddTallGlyph(run.glyphs);
+  const RangeCase& c = GetParam();
+  if (*c.message == 0) {
+    EXPECT_NO_THROW(run.Lay(c.text, c.fields));
+    EXPECT_FALSE(run.sink.entities.empty());
+    return;
+  }
   try {
-    BuildOutlineText(u"AB", params, run.context);
-    FAIL() << "expected an arithmetic error";
+    run.Lay(c.text, c.fields);
+    ADD_FAILURE() << c.message;
   } catch (const ArithmeticError& e) {
-    EXPECT_STREQ(e.what(), "Floating point division by zero");
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
   }
   EXPECT_TRUE(run.sink.entities.empty());
-  EXPECT_TRUE(run.progress.positions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoordinateRange,
+    testing::Values(RangeCase{"HugeWidth", {.width = u"1e308"}, u"A", "width factor"},
+                    RangeCase{"TallGlyph", {.height = u"1e308"}, u"T", "the height is too large"},
+                    RangeCase{"SteepOblique", {.height = u"1e300", .oblique = u"89.9999999999"}, u"A",
+                              "oblique angle"},
+                    RangeCase{"ZeroHeight", {.height = u"0"}, u"AT", ""},
+                    RangeCase{"ZeroWidth", {.width = u"0"}, u"AT", ""},
+                    RangeCase{"LargestThatFits", {.height = u"1e307"}, u"T", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TextLayout, ScaleBeyondADoubleForALowReferenceStops) {
+  LayoutRun run;
+  run.glyphs.Set(U'A', {PolygonOutline({{Fx(0, 0), Fx(10, 0), Fx(10, 0.5)}}), 120});
+  try {
+    run.Lay(u"A", {.height = u"1e308"});
+    FAIL() << "no error";
+  } catch (const ArithmeticError& e) {
+    EXPECT_STREQ(e.what(), "the height is out of range for this face");
+  }
+  EXPECT_TRUE(run.sink.entities.empty());
 }
 
 TEST(TextLayout, DisabledEmissionDrawsNothingButStillRunsTheHook) {

@@ -104,6 +104,7 @@ struct FileCase {
   const char* name;
   std::filesystem::path (*make)();
   int faceIndex;
+  const char* says;  // what the message tells besides the path
 };
 
 std::filesystem::path MissingFile() { return std::filesystem::path(testing::TempDir()) / "no-such-font.ttf"; }
@@ -115,12 +116,14 @@ std::filesystem::path TextFile() {
 }
 
 std::filesystem::path OneFaceFont() { return FindInstalledFont("IPAMincho").file; }
+std::filesystem::path Folder() { return testing::TempDir(); }
+std::filesystem::path NullDevice() { return "/dev/null"; }
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 class FontFileError : public testing::TestWithParam<FileCase> {};
 
-TEST_P(FontFileError, NamesThePath) {
+TEST_P(FontFileError, NamesThePathAndWhatIsWrong) {
   const std::filesystem::path file = GetParam().make();
   FreeTypeGlyphSource source;
   try {
@@ -128,13 +131,21 @@ TEST_P(FontFileError, NamesThePath) {
     ADD_FAILURE() << "no FontError for " << file;
   } catch (const FontError& error) {
     EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos) << error.what();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FontFileError,
-                         testing::Values(FileCase{"Missing", MissingFile, 0}, FileCase{"PlainText", TextFile, 0},
-                                         FileCase{"FaceIndexOutOfRange", OneFaceFont, 1},
-                                         FileCase{"NegativeFaceIndex", OneFaceFont, -1}),
+                         testing::Values(FileCase{"Missing", MissingFile, 0, "font file not found"},
+                                         FileCase{"PlainText", TextFile, 0, "not a font file"},
+                                         FileCase{"Folder", Folder, 0, "is a directory"},
+                                         FileCase{"NullDevice", NullDevice, 0, "is a character device"},
+                                         FileCase{"FaceIndexOutOfRange", OneFaceFont, 1,
+                                                  "face index 1 out of range"},
+                                         FileCase{"NegativeFaceIndex", OneFaceFont, -1,
+                                                  "face index -1 out of range"},
+                                         FileCase{"NamedInstanceOfAFixedFace", OneFaceFont, 65536,
+                                                  "face index 65536 out of range: face 0 of"}),
                          [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 TEST(FontFile, FailedChoiceKeepsThePreviousFace) {

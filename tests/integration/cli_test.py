@@ -1,6 +1,7 @@
 """The sorvane command on real fonts, its files read back by an independent DXF reader."""
 
 import os
+import re
 import resource
 import signal
 import stat
@@ -169,19 +170,27 @@ class CliOnRealFonts(unittest.TestCase):
         self.assertIn("No Such Face Anywhere", result.stderr)
 
     def test_errors_are_one_line_with_a_failure_status_and_write_nothing(self):
+        dejavu = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans"], capture_output=True, text=True).stdout
         not_a_font = self.path("notes.ttf")
         with open(not_a_font, "w") as f:
             f.write("not a font")
         cases = [
-            (["--bogus", "A"], "unknown option"),
+            (["--bogus", "A"], "not expected: --bogus"),
             (["--height", "1,5", "A"], "'1,5' is not a valid floating point value"),
             (["--font-file", self.path("missing.ttf"), "A"], "missing.ttf"),
             (["--font-file", not_a_font, "A"], "notes.ttf"),
+            (["--font-file", self.dir.name, "A"], "is a directory"),
+            (["--font-file", "/dev/null", "A"], "'/dev/null' is a character device"),
+            (["--font-file", dejavu, "--face-index", "65536", "A"], "face index 65536 out of range"),
             (["-o", self.path("no/such/dir/out.dxf"), "A"], "no/such/dir/out.dxf"),
-            (["--hatch", "--pitch", "0", "A"], "Floating point division by zero"),
+            (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
             (["--codepage", "99999", "A"], "99999"),
+            (["--height", "1e400", "A"], "the height 1e400 is out of range"),
+            (["--width", "1e308", "AB"], "width factor"),
+            (["--layer", "0\r\n  0\r\nCIRCLE", "A"], 'layer "0\\r\\n  0\\r\\nCIRCLE" holds a control character'),
+            (["--layer", "한글", "A"], 'layer "한글" holds a character code page 932 cannot represent'),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -190,6 +199,35 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertFalse(os.path.exists(self.path("out.dxf")))
+
+    def test_text_beyond_the_unit_limit_is_cut_and_the_rest_named(self):
+        result = self.letter("--font", "IPAMincho", "x" * 250 + "ABCDEFG😀", "-o", "long.dxf")
+        self.assertIn('only the first 255 UTF-16 units of the text are lettered; left out: "FG😀"', result.stderr)
+
+    def test_contour_at_the_point_limit_is_named_with_a_division_count_that_fits(self):
+        result = self.letter("--font", "IPAMincho", "--div", "100", "C", "-o", "c.dxf")
+        match = re.search(r'a contour of "C" \(U\+0043\) reached the 1100-point limit.*--div (\d+) keeps', result.stderr)
+        self.assertIsNotNone(match, result.stderr)
+        again = self.letter("--font", "IPAMincho", "--div", match.group(1), "C", "-o", "c.dxf")
+        self.assertEqual(again.stderr, "")
+        _, _, lines = polylines(self.path("c.dxf"))
+        self.assertTrue(all(len(vertices(p)) <= 1100 for p in lines))
+
+    def test_zero_height_and_width_still_write_a_drawing(self):
+        for field in ("--height", "--width"):
+            with self.subTest(field=field):
+                self.letter("--font", "IPAMincho", field, "0", "AB", "-o", "zero.dxf")
+                _, auditor, lines = polylines(self.path("zero.dxf"))
+                self.assertFalse(auditor.has_errors)
+                self.assertGreater(len(lines), 0)
+
+    def test_picture_failing_after_the_drawing_says_the_drawing_was_written(self):
+        result = run(["A", "-o", "kept.dxf", "--svg", self.path("no/such/dir/a.svg")], self.dir.name)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("the DXF was written to 'kept.dxf', but not the picture", result.stderr)
+        self.assertIn("no/such/dir/a.svg", result.stderr)
+        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+        self.assertTrue(os.path.exists(self.path("kept.dxf")))
 
     def test_blank_text_writes_nothing_and_says_so(self):
         result = self.letter("  ")
@@ -278,14 +316,6 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertEqual(os.listdir(self.dir.name), ["out.dxf"])
                 with open(target) as f:
                     self.assertEqual(f.read(), "old drawing")
-
-    def test_help_documents_every_option(self):
-        out = self.letter("--help").stdout
-        for option in ("--height", "--width", "--oblique", "--div", "--font", "--font-file", "--face-index",
-                       "--bold", "--italic", "--layer", "--codepage", "--output", "--svg", "--hatch", "--pitch",
-                       "--no-outline"):
-            self.assertIn(option, out)
-
 
 if __name__ == "__main__":
     unittest.main()

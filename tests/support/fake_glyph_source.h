@@ -26,6 +26,18 @@ inline std::vector<std::uint8_t> PolygonOutline(const std::vector<std::vector<na
   return builder.Take();
 }
 
+// One contour: a quadratic run of `pieces` pieces that zigzag to the right, so
+// that every division adds a point: 1 + pieces × divisions points in all.
+inline std::vector<std::uint8_t> ZigzagQuadraticOutline(int pieces) {
+  std::vector<native::FixedPoint> controls;
+  for (int i = 1; i <= pieces + 1; ++i) controls.push_back(Fx(10 * i, i % 2 * 100));
+  native::OutlineBuilder builder;
+  builder.BeginContour(Fx(0, 0));
+  builder.AddRecord(native::kPrimQSpline, controls);
+  builder.EndContour();
+  return builder.Take();
+}
+
 class FakeGlyphSource : public GlyphSource {
  public:
   struct Glyph {
@@ -45,7 +57,10 @@ class FakeGlyphSource : public GlyphSource {
     return it == glyphs_.end() ? 0 : it->second.advance;
   }
 
+  std::string UsedFaceDescription() const override { return description; }
+
   FaceStyle face;
+  std::string description;
   std::vector<char32_t> outlineRequests;
 
  private:

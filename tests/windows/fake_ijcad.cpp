@@ -1,7 +1,7 @@
 // A simulated IJCAD for the Wine tests: the windows, titles and classes the
 // tool looks for, a command line that answers what it types, a prompt line,
 // and a history it copies to the clipboard. Its arguments script the answers:
-//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --hang MS
+//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --hang MS   --convert FILE
 // Every character message the command-line box receives is also logged, as
 // "XXXX/lParam " per message, in the text of a child of the main window of
 // class "FakeIjcadKeyLog", for the tests to read.
@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -123,6 +125,20 @@ void Register(const wchar_t* name, WNDPROC procedure) {
   if (!RegisterClassExW(&windowClass)) throw std::runtime_error("RegisterClassExW failed");
 }
 
+// Three UTF-8 lines: the entity list, the style entry, the face name.
+void ReadConvertFile(const std::wstring& file, HostScript& script) {
+  std::ifstream in(std::filesystem::path(file), std::ios::binary);
+  std::string lines[3];
+  for (std::string& line : lines) std::getline(in, line);
+  std::wstring* fields[] = {&script.entityList, &script.styleEntry, &script.fullFontName};
+  for (int i = 0; i < 3; ++i) {
+    std::wstring& field = *fields[i];
+    field.resize(lines[i].size());
+    field.resize(MultiByteToWideChar(CP_UTF8, 0, lines[i].data(), static_cast<int>(lines[i].size()), field.data(),
+                                     static_cast<int>(field.size())));
+  }
+}
+
 HostScript ReadScript(int argc, wchar_t** argv) {
   HostScript script;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -132,6 +148,7 @@ HostScript ReadScript(int argc, wchar_t** argv) {
     else if (option == L"--pick-after") script.pickAfterMs = std::stoul(value);
     else if (option == L"--busy") script.busyMs = std::stoul(value);
     else if (option == L"--hang") script.hangMs = std::stoul(value);
+    else if (option == L"--convert") ReadConvertFile(value, script);
     else throw std::invalid_argument("unknown option");
   }
   return script;

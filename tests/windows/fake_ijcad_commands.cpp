@@ -28,7 +28,8 @@ void CommandLine::OnChar(wchar_t unit) {
     }
     return;
   }
-  const bool typing = state_ == State::Idle || state_ == State::AskName || state_ == State::AskValue;
+  const bool typing = state_ == State::Idle || state_ == State::AskName || state_ == State::AskValue ||
+                      state_ == State::AskStyle || state_ == State::AskStyleFont;
   if (!typing) return;  // busy: what is typed now is dropped
   if (EndsEntry(unit)) return EndEntry();
   entry_ += unit;
@@ -41,6 +42,9 @@ void CommandLine::OnTimer() {
     BackToIdle();
   } else if (state_ == State::Picking) {
     Print(script_.pick);
+    BackToIdle();
+  } else if (state_ == State::Selecting) {
+    Print(script_.entityList.empty() ? L"nil" : L"1");
     BackToIdle();
   } else if (state_ == State::Quitting) {
     screen_.Quit();
@@ -60,6 +64,10 @@ void CommandLine::EndEntry() {
     RunCommand(entry);
   } else if (state_ == State::AskName) {
     AskValueOf(entry);
+  } else if (state_ == State::AskStyle) {
+    ListStyle(entry);
+  } else if (state_ == State::AskStyleFont) {
+    BackToIdle();
   } else {
     if (!entry.empty()) script_.layer = entry;
     BackToIdle();
@@ -85,6 +93,14 @@ void CommandLine::RunCommand(const std::wstring& entry) {
     Wait(State::Quitting, L"終了しています...", script_.busyMs);
   } else if (command.starts_with(L"(GETPOINT")) {
     Wait(State::Picking, L"点を指定: ", script_.pickAfterMs);
+  } else if (command.starts_with(L"(IF (SETQ SS (SSGET ")) {
+    Wait(State::Selecting, L"オブジェクトを選択: ", script_.pickAfterMs);
+  } else if (command == L"(ENTGET (SSNAME SS 0))") {
+    Print(script_.entityList.empty() ? L"nil" : script_.entityList);
+  } else if (command.starts_with(L"(ENTGET (TBLOBJNAME \"STYLE\" ")) {
+    Print(script_.styleEntry.empty() ? L"nil" : script_.styleEntry);
+  } else if (command == L"-STYLE") {
+    Ask(State::AskStyle, L"文字スタイル名を入力 または [?] <Standard>: ");
   } else if (!command.empty()) {
     Print(L"不明なコマンド \"" + entry + L"\"。");
   }
@@ -96,6 +112,14 @@ void CommandLine::AskValueOf(const std::wstring& name) {
     return BackToIdle();
   }
   Ask(State::AskValue, L"CLAYER の新しい値を入力 <\"" + script_.layer + L"\">: ");
+}
+
+// The listing of a style names its font file and, for a TrueType font, the
+// face; then the host asks for a new font, which the tool cancels.
+void CommandLine::ListStyle(const std::wstring& name) {
+  Print(L"スタイル名: " + name + L"  フォント ファイル: msgothic.ttc");
+  if (!script_.fullFontName.empty()) Print(L"  完全なフォント名 = " + script_.fullFontName + L"  ");
+  Ask(State::AskStyleFont, L"フォント名を入力 <msgothic.ttc>: ");
 }
 
 void CommandLine::Wait(State state, const std::wstring& prompt, unsigned milliseconds) {

@@ -28,6 +28,12 @@ struct HostScript {
   unsigned pickAfterMs = 500;         // --pick-after: when the user picks
   unsigned busyMs = 1000;             // --busy: how long REGEN and QUIT take
   unsigned hangMs = 20000;            // --hang: how long HANG stops the program
+  // --convert FILE: a picked TEXT, from a UTF-8 file of three lines: its
+  // entity list, its style's table entry, and the face name the style
+  // listing shows. Without it nothing is selected.
+  std::wstring entityList;
+  std::wstring styleEntry;
+  std::wstring fullFontName;
 };
 
 class CommandLine {
@@ -39,12 +45,13 @@ class CommandLine {
   void OnTimer();
 
  private:
-  enum class State { Idle, AskName, AskValue, Busy, More, Picking, Quitting };
+  enum class State { Idle, AskName, AskValue, Busy, More, Picking, Selecting, AskStyle, AskStyleFont, Quitting };
 
   bool EndsEntry(wchar_t unit) const;
   void EndEntry();
   void RunCommand(const std::wstring& command);
   void AskValueOf(const std::wstring& name);
+  void ListStyle(const std::wstring& name);
   void Wait(State state, const std::wstring& prompt, unsigned milliseconds);
   void Ask(State state, const std::wstring& prompt);
   void Cancel();

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/windows/process_wait.h"
+
 namespace {
 
 constexpr wchar_t kMainTitle[] = L"IJCAD 2024 - [Drawing1.dwg]";
@@ -30,29 +32,13 @@ BOOL CALLBACK MatchMainWindow(HWND window, LPARAM context) {
   return FALSE;
 }
 
-// Waits for the process to end while handling this thread's messages: the
-// program's windows send messages to ours as they close, and would wait for
-// an answer otherwise.
-bool WaitForEnd(HANDLE process, DWORD milliseconds) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  for (;;) {
-    const ULONGLONG now = GetTickCount64();
-    const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
-    const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, left, QS_ALLINPUT);
-    if (woken == WAIT_OBJECT_0) return true;
-    if (woken != WAIT_OBJECT_0 + 1) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  }
-}
-
 HWND WaitForMainWindow(const PROCESS_INFORMATION& process) {
   const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
   while (GetTickCount64() < deadline) {
     WindowSearch search{process.dwProcessId};
     EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
     if (search.found) return search.found;
-    if (WaitForEnd(process.hProcess, 50)) break;
+    if (WaitForProcessEnd(process.hProcess, 50)) break;
   }
   throw std::runtime_error("the simulated IJCAD did not show its main window");
 }
@@ -92,4 +78,4 @@ FakeIjcadProcess::~FakeIjcadProcess() {
   CloseHandle(process_.hProcess);
 }
 
-bool FakeIjcadProcess::Ended(DWORD milliseconds) const { return WaitForEnd(process_.hProcess, milliseconds); }
+bool FakeIjcadProcess::Ended(DWORD milliseconds) const { return WaitForProcessEnd(process_.hProcess, milliseconds); }

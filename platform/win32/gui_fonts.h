@@ -1,0 +1,20 @@
+#pragma once
+// The fonts of the windows: the small Japanese UI font and the text field's
+// font in the chosen face.
+
+#include <windows.h>
+
+#include "engine/glyph_source.h"
+#include "platform/win32/win32_handles.h"
+
+// The small font of labels, fields and buttons: "ＭＳ Ｐゴシック", Shift-JIS,
+// with a character height of the given pixels.
+OwnedFont CreateSmallFont(int pixels);
+
+// The text field's font: the face and style at a character height of 37
+// pixels, fixed pitch, default character set.
+LOGFONTW TextFieldFont(const FaceStyle& font);
+FaceStyle FaceStyleOf(const LOGFONTW& font);
+
+// Throws when the font cannot be created.
+OwnedFont CreateOwnedFont(const LOGFONTW& description);

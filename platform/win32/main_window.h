@@ -1,0 +1,81 @@
+#pragma once
+// The main window Form1: a small always-on-top window with the fields,
+// check boxes and buttons of a run. It implements the handlers' view of the
+// window (Form) and reports the user's actions to the handlers (FormEvents);
+// an exception that leaves a handler is shown in an error box captioned with
+// the application title, and the window stays usable.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/form.h"
+#include "platform/win32/about_box.h"
+#include "platform/win32/bar_progress.h"
+#include "platform/win32/base_window.h"
+#include "platform/win32/form_events.h"
+#include "platform/win32/win32_handles.h"
+
+class MainWindow final : public BaseWindow<MainWindow>, public Form {
+ public:
+  // Creates the window, its controls and the about box, all hidden. The
+  // events must outlive the window.
+  MainWindow(std::u16string title, FormEvents& events);
+  ~MainWindow() override;
+
+  // Shows the window with the text field focused.
+  void Show(int showCommand);
+  // Runs a handler; what escapes it is shown in the error box.
+  void RunHandler(const std::function<void()>& handler);
+  // Tab, Shift+Tab and the arrow keys move between the controls.
+  bool TranslateDialogKeys(MSG& message);
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::u16string FieldText(FormField field) const override;
+  void SetFieldText(FormField field, std::u16string_view text) override;
+  int UpDownPosition() const override;
+  void SetUpDownPosition(int position) override;
+  bool IsChecked(FormCheck box) const override;
+  void SetChecked(FormCheck box, bool checked) override;
+  void SetCreateCaption(std::u16string_view caption) override;
+  void SetFontLabel(std::u16string_view text) override;
+  FaceStyle TextFont() const override;
+  void SetTextFont(const FaceStyle& font) override;
+  ProgressIndicator& Progress() override { return progress_; }
+  void Minimize() override;
+  void Restore() override;
+  void SetBusy(bool busy) override;
+  std::optional<std::u16string> AskSaveName(std::u16string_view offeredName) override;
+  std::optional<FaceStyle> AskFont(const FaceStyle& initial) override;
+  void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
+  bool AskYesNo(std::u16string_view text, std::u16string_view caption) override;
+  void ShowError(std::u16string_view message) override;
+  void ShowAbout() override;
+
+ private:
+  static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self);
+
+  HWND Control(int id) const { return GetDlgItem(Window(), id); }
+  void CreateControls();
+  void BindUpDown();
+  void OnCommand(int id, int code);
+  void OnContextMenu(LPARAM position);
+  void OnClose();
+  void PaintPanels();
+  bool NumberKeyPasses(WPARAM unit);
+
+  std::u16string title_;
+  FormEvents& events_;
+  HICON icon_;
+  OwnedFont smallFont_, hatchFont_, textFont_;
+  LOGFONTW textFontDescription_;
+  OwnedMenu popup_;
+  BarProgress progress_;
+  std::unique_ptr<AboutBox> about_;
+  HWND focusBeforeDeactivation_ = nullptr;
+  bool busy_ = false;
+};

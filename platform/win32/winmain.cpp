@@ -1,0 +1,98 @@
+// Sorvane.exe: sets the application title, creates the main window (whose
+// creation runs FormCreate) with its hidden about box, and runs the message
+// loop until the window closes (which runs FormDestroy).
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/settings.h"
+#include "engine/utf16.h"
+#include "hostlink/host_link.h"
+#include "platform/win32/gdi_glyph_source.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/module_path.h"
+#include "platform/win32/private_profile.h"
+#include "platform/win32/win32_app_files.h"
+#include "platform/win32/win32_desktop.h"
+
+namespace {
+
+constexpr char16_t kApplicationTitle[] = u"Sorvane Ver.1.21b";
+
+// The window's events, handed to the application's handlers.
+class ApplicationEvents final : public FormEvents {
+ public:
+  void Attach(Application& application) { application_ = &application; }
+
+  void FormCreate() override { application_->FormCreate(); }
+  void FormDestroy() override { application_->FormDestroy(); }
+  void ButtonClick(FormButton button) override {
+    switch (button) {
+      case FormButton::Create: return application_->Button2Click();
+      case FormButton::Convert: return application_->Button3Click();
+      case FormButton::Font: return application_->Button1Click();
+    }
+  }
+  void CheckBoxClick(FormCheck box) override {
+    switch (box) {
+      case FormCheck::DxfOut: return application_->CheckBox1Click();
+      case FormCheck::Hatch: return application_->CheckBox2Click();
+      case FormCheck::NoOutline: return application_->CheckBox3Click();
+    }
+  }
+  bool NumberKeyPress(char16_t unit) override { return application_->Edit1KeyPress(unit); }
+  void About1Click() override { application_->About1Click(); }
+
+ private:
+  Application* application_ = nullptr;
+};
+
+void RegisterControlClasses() {
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                     ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
+}
+
+int RunMessageLoop(MainWindow& window) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.TranslateDialogKeys(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+int Run(int showCommand) {
+  const std::filesystem::path executable(ExecutablePath());
+  ApplicationEvents events;
+  MainWindow window(kApplicationTitle, events);
+  GdiGlyphSource glyphs;
+  Win32Desktop desktop;
+  HostLink host{desktop};
+  Win32AppFiles files;
+  PrivateProfile settings(SettingsFilePath(executable).u16string());
+  Application application(window, glyphs, host, files, settings, {executable, GetACP()});
+  events.Attach(application);
+  application.FormCreate();
+  window.Show(showCommand);
+  return RunMessageLoop(window);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  RegisterControlClasses();
+  try {
+    return Run(showCommand);
+  } catch (const std::exception& error) {
+    const std::u16string message = Utf8ToUtf16(error.what());
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(message.c_str()),
+                reinterpret_cast<const wchar_t*>(kApplicationTitle), MB_OK | MB_ICONERROR);
+    return 1;
+  }
+}

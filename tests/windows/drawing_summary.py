@@ -1,0 +1,16 @@
+"""Prints what the Wine tests check in a drawing, read back by ezdxf: the
+audit's errors, the layers of the entities, the polyline count and the top of
+the lettering (the letter "A" stands on the baseline). The drawing carries no
+code page of its own: it is read in the system's, 932."""
+
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1], encoding="cp932")
+auditor = doc.audit()
+polylines = [e for e in doc.modelspace() if e.dxftype() == "POLYLINE"]
+print(f"errors {len(auditor.errors)}")
+print(f"layers {','.join(sorted({e.dxf.layer for e in doc.modelspace()}))}")
+print(f"polylines {len(polylines)}")
+print(f"top {max(v.dxf.location.y for p in polylines for v in p.vertices):.6f}")

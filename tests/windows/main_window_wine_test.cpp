@@ -1,0 +1,233 @@
+// Sorvane.exe's main window and about box as a user meets them, driven from
+// outside through its real windows: caption, frame, the place and text of
+// every control, the up-down and its arrow keys, the Tab order, the popup
+// menu and the about box. Screenshots go to the build folder.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/windows/fake_ijcad_process.h"
+#include "tests/windows/form1_places.h"
+#include "tests/windows/sorvane_process.h"
+#include "tests/windows/window_probe.h"
+
+namespace {
+
+std::string ScreenshotPath(const char* name) { return std::string(SORVANE_SCREENSHOT_DIR) + "/" + name; }
+
+// One program for the whole suite: starting it under Wine costs seconds.
+class MainWindowOnWine : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TestFolder;
+    sorvane_ = new SorvaneProcess(*folder_);
+  }
+  static void TearDownTestSuite() {
+    sorvane_->Close();
+    delete sorvane_;
+    delete folder_;
+  }
+
+  static HWND Main() { return sorvane_->Main(); }
+  static HWND Control(const wchar_t* className, const Place& place) { return ChildAt(Main(), className, place); }
+
+  static inline TestFolder* folder_ = nullptr;
+  static inline SorvaneProcess* sorvane_ = nullptr;
+};
+
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+void PressKey(WORD key, bool shift = false) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD code, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (shift) add(VK_SHIFT, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Waits until the window's thread has handled what was sent before.
+void Settle(HWND window) {
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+  Sleep(100);
+}
+
+TEST_F(MainWindowOnWine, CaptionFrameClientSizeAndPlace) {
+  RECT client;
+  GetClientRect(Main(), &client);
+  EXPECT_EQ(client.right, 236);
+  EXPECT_EQ(client.bottom, 206);
+
+  const LONG style = GetWindowLongW(Main(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "the border does not resize";
+  EXPECT_TRUE(GetWindowLongW(Main(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  RECT frame, work;
+  GetWindowRect(Main(), &frame);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1) << "centred across";
+  EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1) << "centred down";
+}
+
+struct ControlCase {
+  const char* name;
+  const wchar_t* className;
+  Place place;
+  const wchar_t* caption;  // nullptr: a field, whose text the settings decide
+  bool rightAligned;
+  bool enabled;
+};
+
+void PrintTo(const ControlCase& control, std::ostream* out) { *out << control.name; }
+
+class ControlPlaces : public MainWindowOnWine, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlPlaces, ControlSitsAtItsPlaceWithItsCaption) {
+  const ControlCase& expected = GetParam();
+  const HWND control = Control(expected.className, expected.place);
+  ASSERT_TRUE(control) << "nothing of that class at that place";
+  if (expected.caption) {
+    EXPECT_EQ(TextOf(control), expected.caption);
+  }
+  if (expected.className == std::wstring_view(L"Edit")) {
+    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & ES_RIGHT) != 0, expected.rightAligned);
+  }
+  EXPECT_EQ(IsWindowEnabled(control) != 0, expected.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ControlPlaces,
+    testing::Values(ControlCase{"Edit1", L"Edit", kEdit1Place, nullptr, true, true},
+                    ControlCase{"Edit2", L"Edit", kEdit2Place, nullptr, true, true},
+                    ControlCase{"Edit3", L"Edit", kEdit3Place, nullptr, true, true},
+                    ControlCase{"Edit5", L"Edit", kEdit5Place, nullptr, true, true},
+                    ControlCase{"UpDown1", UPDOWN_CLASSW, kUpDown1Place, L"", false, true},
+                    ControlCase{"CheckBox3", L"Button", kCheckBox3Place, L"輪郭線不要", false, true},
+                    ControlCase{"CheckBox2", L"Button", kCheckBox2Place, L"ﾊｯﾁﾝｸﾞする", false, true},
+                    ControlCase{"Edit6", L"Edit", kEdit6Place, nullptr, true, true},
+                    ControlCase{"Edit7", L"Edit", kEdit7Place, nullptr, true, false},
+                    ControlCase{"CheckBox1", L"Button", kCheckBox1Place, L"DXFOUT", false, true},
+                    ControlCase{"Button2", L"Button", kButton2Place, nullptr, false, true},
+                    ControlCase{"Button3", L"Button", kButton3Place, L"変換", false, true},
+                    ControlCase{"Button1", L"Button", kButton1Place, L"ﾌｫﾝﾄ", false, true},
+                    ControlCase{"Edit4", L"Edit", kEdit4Place, nullptr, false, true},
+                    ControlCase{"ProgressBar1", PROGRESS_CLASSW, kProgressBar1Place, L"", false, true}),
+    [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowOnWine, LabelsStartAtTheirPlaces) {
+  struct Label {
+    const wchar_t* text;
+    int left, top;
+  };
+  for (const Label& label : {Label{L"文字高さ", 13, 12}, Label{L"横幅係数", 13, 34}, Label{L"傾斜角度", 13, 56},
+                             Label{L"曲線分割数", 8, 78}, Label{L"ﾋﾟｯﾁ", 152, 54}, Label{L"角度", 152, 76}}) {
+    const HWND control = ChildWithText(Main(), L"Static", label.text);
+    ASSERT_TRUE(control) << "no label " << testing::PrintToString(std::wstring(label.text));
+    const Place place = PlaceIn(Main(), control);
+    EXPECT_EQ(place.left, label.left);
+    EXPECT_EQ(place.top, label.top);
+  }
+  const HWND fontName = ChildAt(Main(), L"Static", kLabel4Place);
+  ASSERT_TRUE(fontName);
+  EXPECT_EQ(TextOf(fontName).rfind(L"FontName : ", 0), 0u);
+}
+
+TEST_F(MainWindowOnWine, UpDownStepsEdit5WithinOneToTenByItsArrowKeys) {
+  const HWND edit5 = Control(L"Edit", kEdit5Place), upDown = Control(UPDOWN_CLASSW, kUpDown1Place);
+  ASSERT_TRUE(edit5 && upDown);
+  EXPECT_EQ(SendMessageW(upDown, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(edit5));
+  const LRESULT range = SendMessageW(upDown, UDM_GETRANGE, 0, 0);
+  EXPECT_EQ(LOWORD(range), 10);  // the maximum
+  EXPECT_EQ(HIWORD(range), 1);
+
+  SendMessageW(upDown, UDM_SETPOS32, 0, 5);
+  SendMessageW(edit5, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(ControlText(edit5), L"6");
+  for (int i = 0; i < 8; ++i) SendMessageW(edit5, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(ControlText(edit5), L"10");
+  for (int i = 0; i < 12; ++i) SendMessageW(edit5, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(ControlText(edit5), L"1");
+  EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), 1);
+  SendMessageW(upDown, UDM_SETPOS32, 0, 5);
+  EXPECT_EQ(ControlText(edit5), L"5");
+}
+
+TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
+  const std::vector<Place> order = {kEdit4Place,   kCheckBox1Place, kButton2Place,   kButton3Place,
+                                    kButton1Place, kEdit1Place,     kEdit2Place,     kEdit3Place,
+                                    kEdit5Place,   kCheckBox2Place, kCheckBox3Place, kEdit6Place};
+  SetForegroundWindow(Main());
+  Settle(Main());
+  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kEdit4Place)) << "the text field has the focus";
+  std::vector<Place> visited = {PlaceIn(Main(), FocusOf(Main()))};
+  for (std::size_t i = 1; i <= order.size(); ++i) {
+    PressKey(VK_TAB);
+    Settle(Main());
+    visited.push_back(PlaceIn(Main(), FocusOf(Main())));
+  }
+  std::vector<Place> expected = order;
+  expected.push_back(kEdit4Place);  // round again, Edit7 being disabled
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowOnWine, ScreenshotOfTheMainWindow) {
+  Settle(Main());
+  TakeScreenshot(ScreenshotPath("main-window.png"));
+  SUCCEED() << "main-window.png";
+}
+
+TEST_F(MainWindowOnWine, RightClickMenuOpensTheAboutBoxWhichOkCloses) {
+  SetForegroundWindow(Main());
+  Settle(Main());
+  RECT frame;
+  GetWindowRect(Main(), &frame);
+  PostMessageW(Main(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Main()), MAKELPARAM(frame.left + 60, frame.top + 60));
+  ASSERT_TRUE(WaitForTopLevel(sorvane_->Id(), L"#32768", L"")) << "the popup menu opens";
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+
+  const HWND about = WaitForTopLevel(sorvane_->Id(), L"TAboutBox", L"バージョン情報");
+  ASSERT_TRUE(about);
+  RECT client;
+  GetClientRect(about, &client);
+  EXPECT_EQ(client.right, 216);
+  EXPECT_EQ(client.bottom, 155);
+  EXPECT_FALSE(IsWindowEnabled(Main())) << "the box is modal";
+  EXPECT_TRUE(ChildWithText(about, L"Static", L"Sorvane for IJCAD"));
+  EXPECT_TRUE(ChildWithText(about, L"Static", L"Ver.1.21b (Builed 2022.07.27)"));
+  const HWND ok = ChildAt(about, L"Button", {75, 119, 75, 25});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(TextOf(ok), L"OK");
+  Settle(about);
+  TakeScreenshot(ScreenshotPath("about-box.png"));
+
+  Click(ok);
+  EXPECT_TRUE(WaitUntilGone(sorvane_->Id(), L"TAboutBox", L"バージョン情報"));
+  Settle(Main());
+  EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// Sorvane.exe with its handlers, driven from outside through its real windows
+// as a user drives it: the settings file at the first and second start, the
+// check-box couplings and the key filter, DXF mode with its save dialog and
+// message, the error box, and host mode against the simulated IJCAD.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tests/windows/fake_ijcad_process.h"
+#include "tests/windows/form1_places.h"
+#include "tests/windows/sorvane_process.h"
+#include "tests/windows/window_probe.h"
+
+namespace {
+
+constexpr wchar_t kCreated[] = L"DXFﾌｧｲﾙを作成しました. ";
+
+std::string ScreenshotPath(const char* name) { return std::string(SORVANE_SCREENSHOT_DIR) + "/" + name; }
+
+// The settings file as the first start writes it at exit.
+std::wstring DefaultSettings() {
+  return L"[Sorvane]\r\nTextH=200.0\r\nTextW=1.0\r\nTextO=0.0\r\nTextB=5\r\nHatchP=2.0\r\nHatchR=0.0\r\n"
+         L"NoOutLine=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=ＭＳ Ｐ明朝\r\n";
+}
+
+// ezdxf's reading of a drawing, one "name value" line per figure.
+std::string DrawingSummary(const TestFolder& folder, const std::string& drawing) {
+  const std::string output = folder.UnixPath("summary.txt");
+  const std::string script = std::string(SORVANE_SOURCE_DIR) + "/tests/windows/drawing_summary.py";
+  const std::string command = "/usr/bin/python3 '" + script + "' '" + folder.UnixPath(drawing) + "'";
+  RunOnLinux(std::wstring(command.begin(), command.end()), output);
+  return folder.Read(L"summary.txt");
+}
+
+double SummaryValue(const std::string& summary, const std::string& name) {
+  std::istringstream lines(summary);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(name + " ")) return std::stod(line.substr(name.size() + 1));
+  }
+  return -1;
+}
+
+class SorvaneOnWine : public testing::Test {
+ protected:
+  HWND At(const SorvaneProcess& sorvane, const wchar_t* className, const Place& place) {
+    const HWND control = ChildAt(sorvane.Main(), className, place);
+    EXPECT_TRUE(control) << "nothing at " << testing::PrintToString(place);
+    return control;
+  }
+  HWND Edit(const SorvaneProcess& sorvane, const Place& place) { return At(sorvane, L"Edit", place); }
+  HWND Button(const SorvaneProcess& sorvane, const Place& place) { return At(sorvane, L"Button", place); }
+  // Picks the face in the font dialog that "ﾌｫﾝﾄ" opens, and accepts it.
+  void ChooseFace(const SorvaneProcess& sorvane, const wchar_t* face) {
+    constexpr int kFaceList = 0x470;  // cmb1
+    ClickLater(Button(sorvane, kButton1Place));
+    const HWND dialog = WaitForClass(sorvane.Id(), L"#32770");
+    ASSERT_TRUE(dialog) << "the font dialog";
+    const HWND faces = GetDlgItem(dialog, kFaceList);
+    const LRESULT index = SendMessageW(faces, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(face));
+    ASSERT_NE(index, CB_ERR) << "the dialog lists the face";
+    SendMessageW(faces, CB_SETCURSEL, index, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", TextOf(dialog)));
+  }
+  static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  static void SetText(HWND control, const std::wstring& text) {
+    SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+
+  TestFolder folder_;
+};
+
+TEST_F(SorvaneOnWine, FirstStartShowsTheDefaultsAndWritesExactlyThemAtExit) {
+  SorvaneProcess sorvane(folder_);
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit1Place)), L"200.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit2Place)), L"1.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit3Place)), L"0.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit5Place)), L"5");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit6Place)), L"2.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit7Place)), L"0.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kEdit4Place)), L"AutoCAD");
+  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox1Place)));
+  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox2Place)));
+  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox3Place)));
+  EXPECT_EQ(ControlText(Button(sorvane, kButton2Place)), L"作成");
+  EXPECT_EQ(ControlText(At(sorvane, L"Static", kLabel4Place)), L"FontName : ＭＳ Ｐ明朝");
+  ASSERT_FALSE(folder_.Has(L"Sorvane.ini"));
+
+  ASSERT_TRUE(sorvane.Close());
+  EXPECT_EQ(FromCodePage932(folder_.Read(L"Sorvane.ini")), DefaultSettings());
+}
+
+TEST_F(SorvaneOnWine, SecondStartRestoresEditedValuesThroughCodePage932) {
+  {
+    SorvaneProcess first(folder_);
+    SetText(Edit(first, kEdit1Place), L"12.5");
+    SetText(Edit(first, kEdit4Place), L"袋文字ﾃｽﾄ 表");
+    SendMessageW(Edit(first, kEdit5Place), WM_KEYDOWN, VK_UP, 0);
+    Click(Button(first, kCheckBox3Place));
+    Click(Button(first, kCheckBox1Place));
+    ChooseFace(first, L"ＭＳ ゴシック");
+    EXPECT_EQ(ControlText(At(first, L"Static", kLabel4Place)), L"FontName : ＭＳ ゴシック");
+    ASSERT_TRUE(first.Close());
+  }
+  EXPECT_NE(folder_.Read(L"Sorvane.ini").find("Text=\x91\xdc\x95\xb6\x8e\x9a\xc3\xbd\xc4 \x95\x5c\r\n"),
+            std::string::npos)
+      << "the text in code page 932";
+
+  SorvaneProcess second(folder_);
+  EXPECT_EQ(ControlText(Edit(second, kEdit1Place)), L"12.5");
+  EXPECT_EQ(ControlText(Edit(second, kEdit4Place)), L"袋文字ﾃｽﾄ 表");
+  EXPECT_EQ(ControlText(Edit(second, kEdit5Place)), L"6");
+  EXPECT_TRUE(Checked(Button(second, kCheckBox3Place)));
+  EXPECT_TRUE(Checked(Button(second, kCheckBox2Place)));
+  EXPECT_TRUE(Checked(Button(second, kCheckBox1Place)));
+  EXPECT_EQ(ControlText(Button(second, kButton2Place)), L"DXF");
+  EXPECT_EQ(ControlText(At(second, L"Static", kLabel4Place)), L"FontName : ＭＳ ゴシック");
+  ASSERT_TRUE(second.Close());
+}
+
+TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCaption) {
+  SorvaneProcess sorvane(folder_);
+  const HWND noOutline = Button(sorvane, kCheckBox3Place), hatch = Button(sorvane, kCheckBox2Place);
+  Click(noOutline);
+  EXPECT_TRUE(Checked(noOutline));
+  EXPECT_TRUE(Checked(hatch)) << "no outline checks hatching";
+  Click(hatch);
+  EXPECT_FALSE(Checked(hatch));
+  EXPECT_FALSE(Checked(noOutline)) << "clearing hatching clears no outline";
+  Click(noOutline);
+  Click(noOutline);
+  EXPECT_FALSE(Checked(noOutline));
+  EXPECT_TRUE(Checked(hatch)) << "clearing no outline leaves hatching";
+
+  const HWND dxfOut = Button(sorvane, kCheckBox1Place), create = Button(sorvane, kButton2Place);
+  Click(dxfOut);
+  EXPECT_EQ(ControlText(create), L"DXF");
+  Click(dxfOut);
+  EXPECT_EQ(ControlText(create), L"作成");
+}
+
+TEST_F(SorvaneOnWine, NumberFieldsTakeOnlyDigitsPeriodMinusAndBackspace) {
+  SorvaneProcess sorvane(folder_);
+  for (const Place& place : {kEdit1Place, kEdit2Place, kEdit3Place, kEdit6Place}) {
+    const HWND field = Edit(sorvane, place);
+    SetText(field, L"");
+    SendMessageW(field, EM_SETSEL, 0, 0);
+    TypeCharacters(field, L"1a2,.-x3 e9\b");
+    EXPECT_EQ(ControlText(field), L"12.-3") << testing::PrintToString(place);
+  }
+  for (const Place& place : {kEdit4Place, kEdit5Place}) {
+    const HWND field = Edit(sorvane, place);
+    SetText(field, L"");
+    TypeCharacters(field, L"a,b");
+    EXPECT_EQ(ControlText(field), L"a,b") << "not filtered";
+  }
+}
+
+TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kCheckBox1Place));
+  SetText(Edit(sorvane, kEdit4Place), L"A");
+  SetText(Edit(sorvane, kEdit1Place), L"12.5");
+  ClickLater(Button(sorvane, kButton2Place));
+
+  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
+  ASSERT_TRUE(save) << "the save dialog";
+  HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13, or edt1 below)
+  if (!name) name = GetDlgItem(save, 0x480);
+  ASSERT_TRUE(name);
+  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
+  EXPECT_EQ(ControlText(name), L"A.DXF");
+  SetText(name, folder_.Path(L"A.DXF"));
+  PostMessageW(save, WM_COMMAND, IDOK, 0);
+
+  const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(MessageBoxText(message), kCreated);
+  PostMessageW(message, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+
+  const std::string summary = DrawingSummary(folder_, "A.DXF");
+  EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
+  EXPECT_NE(summary.find("layers 0\n"), std::string::npos) << summary;
+  EXPECT_NEAR(SummaryValue(summary, "top"), 12.5, 1e-6) << summary;
+  ASSERT_TRUE(sorvane.Close());
+}
+
+TEST_F(SorvaneOnWine, FieldThatIsNoNumberShowsTheErrorBoxAndTheWindowStaysUsable) {
+  SorvaneProcess sorvane(folder_);
+  SetText(Edit(sorvane, kEdit1Place), L"1,5");
+  ClickLater(Button(sorvane, kButton2Place));
+
+  const HWND error = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b");
+  ASSERT_TRUE(error) << "the error box captioned with the application title";
+  EXPECT_EQ(MessageBoxText(error), L"'1,5' is not a valid floating point value");
+  EXPECT_TRUE(IsWindow(sorvane.Main()));
+  PostMessageW(error, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b"));
+
+  Click(Button(sorvane, kCheckBox1Place));
+  EXPECT_EQ(ControlText(Button(sorvane, kButton2Place)), L"DXF") << "the handlers still run";
+  EXPECT_FALSE(folder_.Has(L"Sorvane.dxf"));
+  ASSERT_TRUE(sorvane.Close());
+}
+
+// The characters the simulated IJCAD received, decoded from its key log.
+std::wstring TypedInto(const FakeIjcadProcess& ijcad) {
+  std::wistringstream log(TextOf(FindWindowExW(ijcad.MainWindow(), nullptr, L"FakeIjcadKeyLog", nullptr)));
+  std::wstring typed, token;
+  while (log >> token) typed += static_cast<wchar_t>(std::stoul(token.substr(0, 4), nullptr, 16));
+  return typed;
+}
+
+// Waits until the simulated IJCAD has received the text, or a minute passed.
+std::wstring WaitForTyped(const FakeIjcadProcess& ijcad, const std::wstring& text) {
+  const ULONGLONG deadline = GetTickCount64() + 60000;
+  while (TypedInto(ijcad).find(text) == std::wstring::npos && GetTickCount64() < deadline) Sleep(200);
+  return TypedInto(ijcad);
+}
+
+// Waits until the window is back from its minimised state and repainted.
+void WaitForRestore(const SorvaneProcess& sorvane) {
+  const ULONGLONG deadline = GetTickCount64() + 30000;
+  while (IsIconic(sorvane.Main()) && GetTickCount64() < deadline) Sleep(100);
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(sorvane.Main(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+  Sleep(500);
+}
+
+TEST_F(SorvaneOnWine, HostModeInsertsAtThePickedPointOnTheHostsLayer) {
+  FakeIjcadProcess ijcad(L"--layer \"文字 A\" --pick \"(12.5 30.0 0.0)\" --pick-after 1500");
+  SorvaneProcess sorvane(folder_);
+  SetText(Edit(sorvane, kEdit4Place), L"A");
+  SetText(Edit(sorvane, kEdit1Place), L"5.0");
+  ClickLater(Button(sorvane, kButton2Place));
+
+  const std::wstring insert = L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r12.5,30\r1 0 ";
+  const std::wstring typed = WaitForTyped(ijcad, insert);
+  EXPECT_NE(typed.find(L"(getpoint \"作成点(左下)を指示 : \")\r"), std::wstring::npos);
+  EXPECT_NE(typed.find(insert), std::wstring::npos) << testing::PrintToString(typed);
+  EXPECT_TRUE(typed.ends_with(insert)) << "nothing after the insert";
+
+  WaitForRestore(sorvane);
+  EXPECT_FALSE(IsIconic(sorvane.Main()));
+  const std::string summary = DrawingSummary(folder_, "Sorvane.dxf");
+  EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
+  EXPECT_NE(summary.find("layers 文字 A\n"), std::string::npos) << summary;
+  EXPECT_NEAR(SummaryValue(summary, "top"), 5.0, 1e-6) << summary;
+  ASSERT_TRUE(sorvane.Close());
+}
+
+TEST_F(SorvaneOnWine, EscapeDuringThePickInsertsNothingAndRestoresTheWindow) {
+  FakeIjcadProcess ijcad(L"--pick-after 30000");
+  SorvaneProcess sorvane(folder_);
+  SetText(Edit(sorvane, kEdit4Place), L"A");
+  ClickLater(Button(sorvane, kButton2Place));
+  WaitForTyped(ijcad, L"(getpoint ");
+  ASSERT_TRUE(IsIconic(sorvane.Main())) << "minimised while the user picks";
+
+  // The user holds Escape until the window comes back; the host's own pick
+  // would come only after 30 s.
+  const ULONGLONG pressed = GetTickCount64();
+  INPUT escape[2]{};
+  escape[0].type = escape[1].type = INPUT_KEYBOARD;
+  escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
+  escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  while (IsIconic(sorvane.Main()) && GetTickCount64() - pressed < 15000) {
+    SetForegroundWindow(ijcad.MainWindow());
+    SendInput(1, &escape[0], sizeof(INPUT));
+    Sleep(600);  // held over a poll of the wait
+    SendInput(1, &escape[1], sizeof(INPUT));
+    Sleep(400);
+  }
+
+  WaitForRestore(sorvane);
+  EXPECT_FALSE(IsIconic(sorvane.Main()));
+  EXPECT_LT(GetTickCount64() - pressed, 20000u) << "the key ended the wait, not the host's pick";
+  EXPECT_EQ(TypedInto(ijcad).find(L"-INSERT"), std::wstring::npos);
+  ASSERT_TRUE(sorvane.Close());
+}
+
+// A TEXT "ABC", 3.5 high, width factor 0.8, slanted 15 degrees, at (100, 50),
+// in a style on the font file given.
+void WriteConvertScript(const TestFolder& folder, const std::string& fontFile, const std::string& face) {
+  folder.Write(L"convert.txt",
+               "((-1 . <図形名: 7ff6a1b2c3d0>) (0 . \"TEXT\") (5 . \"2A1\") (8 . \"0\") (10 100.0 50.0 0.0) "
+               "(40 . 3.5) (1 . \"ABC\") (50 . 0.523598775598299) (41 . 0.8) (51 . 0.261799387799149) "
+               "(7 . \"Standard\") (71 . 0) (72 . 0) (11 0.0 0.0 0.0) (210 0.0 0.0 1.0) (73 . 0))\n"
+               "((-1 . <図形名: 7ff6a1b2c3e0>) (0 . \"STYLE\") (2 . \"Standard\") (70 . 0) (40 . 0.0) (41 . 1.0) "
+               "(50 . 0.0) (71 . 0) (42 . 2.5) (3 . \"" + fontFile + "\") (4 . \"\"))\n" + face + "\n");
+}
+
+class ConvertOnWine : public SorvaneOnWine {
+ protected:
+  // Starts the simulated IJCAD with the TEXT in a style on the font file,
+  // then Sorvane.exe, and clicks "変換".
+  void StartConvert(const std::string& fontFile, const std::string& face) {
+    WriteConvertScript(folder_, fontFile, face);
+    ijcad_.emplace(L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\"");
+    sorvane_.emplace(folder_);
+    ClickLater(Button(*sorvane_, kButton3Place));
+  }
+  // The question for a style without a TrueType font.
+  HWND ShxQuestion() {
+    const HWND question = WaitForTopLevel(sorvane_->Id(), L"#32770", L"Sorvane", 60000);
+    EXPECT_TRUE(question);
+    EXPECT_EQ(MessageBoxText(question), L"SHXﾌｫﾝﾄです.TTF袋文字に変換しますか？");
+    return question;
+  }
+  // The lettering inserted at the text's place on the host's layer, the text
+  // erased, the fields holding the text's values.
+  void ExpectTextReplaced() {
+    const std::wstring insertAndErase =
+        L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r100,50\r1 0\r\x1b" L"ERASE SINGLE P ";
+    const std::wstring typed = WaitForTyped(*ijcad_, insertAndErase);
+    EXPECT_TRUE(typed.ends_with(insertAndErase)) << testing::PrintToString(typed);
+    WaitForRestore(*sorvane_);
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"3.5");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit2Place)), L"0.80");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit3Place)), L"15.0");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"ABC");
+    const std::string summary = DrawingSummary(folder_, "Sorvane.dxf");
+    EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
+    EXPECT_NE(summary.find("layers MARK\n"), std::string::npos) << summary;
+    EXPECT_GE(SummaryValue(summary, "polylines"), 6) << "A: 2 contours, B: 3, C: 1";
+  }
+  std::wstring FontLabel() { return ControlText(At(*sorvane_, L"Static", kLabel4Place)); }
+
+  std::optional<FakeIjcadProcess> ijcad_;
+  std::optional<SorvaneProcess> sorvane_;
+};
+
+TEST_F(ConvertOnWine, TrueTypeTextIsReplacedAtItsPlaceAndErased) {
+  StartConvert("msgothic.ttc", "ＭＳ ゴシック");
+  ExpectTextReplaced();
+  EXPECT_EQ(FontLabel(), L"FontName : ＭＳ ゴシック");
+  TakeScreenshot(ScreenshotPath("after-convert.png"));
+  ASSERT_TRUE(sorvane_->Close());
+}
+
+TEST_F(ConvertOnWine, ShxStyleAsksAndYesConvertsInTheCurrentFace) {
+  StartConvert("txt.shx", "");
+  const HWND question = ShxQuestion();
+  ASSERT_TRUE(question);
+  PostMessageW(question, WM_COMMAND, IDYES, 0);
+  ExpectTextReplaced();
+  EXPECT_EQ(FontLabel(), L"FontName : ＭＳ Ｐ明朝") << "the face stays";
+  ASSERT_TRUE(sorvane_->Close());
+}
+
+TEST_F(ConvertOnWine, ShxStyleAnsweredNoLeavesEverything) {
+  StartConvert("txt.shx", "");
+  const HWND question = ShxQuestion();
+  ASSERT_TRUE(question);
+  const std::wstring typedBefore = TypedInto(*ijcad_);
+  PostMessageW(question, WM_COMMAND, IDNO, 0);
+  WaitForRestore(*sorvane_);
+
+  EXPECT_FALSE(IsIconic(sorvane_->Main()));
+  EXPECT_EQ(TypedInto(*ijcad_), typedBefore) << "nothing typed after the answer";
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"200.0");
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"AutoCAD");
+  EXPECT_FALSE(folder_.Has(L"Sorvane.dxf"));
+  ASSERT_TRUE(sorvane_->Close());
+}
+
+}  // namespace
