@@ -1,39 +1,23 @@
 // Decoding from a code page through iconv, for the systems that have it.
 
-#include <iconv.h>
-
-#include <bit>
 #include <cerrno>
-#include <stdexcept>
 #include <system_error>
 
 #include "dxf/code_page.h"
+#include "platform/iconv/iconv_handle.h"
 
 namespace {
 
-constexpr const char* kUtf16Native = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-constexpr std::size_t kFailed = static_cast<std::size_t>(-1);
 constexpr char16_t kReplacement = 0xFFFD;
-
-std::string IconvName(unsigned codePage) {
-  return codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage);
-}
 
 class Decoder {
  public:
-  explicit Decoder(unsigned codePage) : handle_(iconv_open(kUtf16Native, IconvName(codePage).c_str())) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error("Code page " + std::to_string(codePage) + " is not supported on this system");
-    }
-  }
-  ~Decoder() { iconv_close(handle_); }
-  Decoder(const Decoder&) = delete;
-  Decoder& operator=(const Decoder&) = delete;
+  explicit Decoder(unsigned codePage) : handle_(codePage, IconvDirection::FromCodePage) {}
 
   std::u16string Decode(std::string_view bytes);
 
  private:
-  iconv_t handle_;
+  IconvHandle handle_;
 };
 
 // Converts in chunks; an undefined byte becomes U+FFFD and decoding goes on
@@ -47,11 +31,11 @@ std::u16string Decoder::Decode(std::string_view bytes) {
     std::size_t room = sizeof chunk;
     auto* source = const_cast<char*>(rest.data());
     std::size_t sourceBytes = rest.size();
-    const std::size_t result = iconv(handle_, &source, &sourceBytes, &target, &room);
+    const std::size_t result = iconv(handle_.Get(), &source, &sourceBytes, &target, &room);
     const int error = errno;
     out.append(chunk, static_cast<std::size_t>(target - reinterpret_cast<char*>(chunk)) / sizeof(char16_t));
     rest.remove_prefix(rest.size() - sourceBytes);
-    if (result != kFailed || error == E2BIG) continue;
+    if (result != kIconvFailed || error == E2BIG) continue;
     if (error == EILSEQ) {
       out += kReplacement;
       rest.remove_prefix(1);
