@@ -44,10 +44,9 @@ void Application::Guarded(const std::function<void()>& handler) {
   }
 }
 
-void Application::FormCreate() {
+void Application::WindowCreated() {
   Guarded([this] {
-    values_.HostMode = true;
-    values_.DxfMode = false;
+    values_.dxfMode = false;
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
     UseTextFont(form_.TextFont());
@@ -55,40 +54,35 @@ void Application::FormCreate() {
   });
 }
 
-void Application::FormDestroy() {
+void Application::WindowClosing() {
   Guarded([this] { WriteSettings(settings_, form_); });
 }
 
-void Application::Button1Click() {
+void Application::ButtonClick(FormButton button) {
   if (commandRunning_) return;
-  Guarded([this] {
-    const std::optional<FaceStyle> chosen = form_.AskFont(form_.TextFont());
-    if (!chosen) return;
-    // Face and style only: the field keeps its size, the drawing font its cell height.
-    UseTextFont(*chosen);
-    ShowFaceName(chosen->face);
+  Guarded([this, button] {
+    switch (button) {
+      case FormButton::Font:
+        return ChooseFont();
+      case FormButton::Create: {
+        CommandScope scope(*this);
+        return RunCreate(CreatePlace::PickedInHost);
+      }
+      case FormButton::Convert: {
+        CommandScope scope(*this);
+        return RunConvert();
+      }
+    }
   });
 }
 
-void Application::Button2Click() {
-  if (commandRunning_) return;
-  Guarded([this] {
-    CommandScope scope(*this);
-    RunCreate();
-  });
+void Application::ChooseFont() {
+  const std::optional<FaceStyle> chosen = form_.AskFont(form_.TextFont());
+  if (!chosen) return;
+  // Face and style only: the field keeps its size, the drawing font its cell height.
+  UseTextFont(*chosen);
+  ShowFaceName(chosen->face);
 }
-
-void Application::Button3Click() {
-  if (commandRunning_) return;
-  Guarded([this] {
-    CommandScope scope(*this);
-    RunConvert();
-  });
-}
-
-void Application::CheckBox1Click() { CheckBoxClick(FormCheck::DxfOut); }
-void Application::CheckBox2Click() { CheckBoxClick(FormCheck::Hatch); }
-void Application::CheckBox3Click() { CheckBoxClick(FormCheck::NoOutline); }
 
 // A click while a command runs is undone: the running command keeps the
 // states it started with.
@@ -114,9 +108,8 @@ void Application::RunCheckHandler(FormCheck box) {
   const bool checked = form_.IsChecked(box);
   switch (box) {
     case FormCheck::DxfOut:
-      values_.DxfMode = checked;
+      values_.dxfMode = checked;
       form_.SetCreateCaption(checked ? kCreateCaptionDxf : kCreateCaptionHost);
-      values_.HostMode = !values_.DxfMode;
       break;
     case FormCheck::NoOutline:
       if (checked) SetCheck(FormCheck::Hatch, true);
@@ -127,15 +120,15 @@ void Application::RunCheckHandler(FormCheck box) {
   }
 }
 
-bool Application::Edit1KeyPress(char16_t key) {
+bool Application::NumberKeyPress(char16_t key) {
   constexpr char16_t kBackspace = 8;
   if (commandRunning_) return false;
   return (key >= u'0' && key <= u'9') || key == u'.' || key == u'-' || key == kBackspace;
 }
 
-void Application::About1Click() { form_.ShowAbout(); }
+void Application::AboutClick() { form_.ShowAbout(); }
 
-// Edit4's font and the drawing font always carry the same face and style.
+// The text field's font and the drawing font always carry the same face and style.
 void Application::UseTextFont(const FaceStyle& font) {
   glyphs_.SetFace(font);
   form_.SetTextFont(font);

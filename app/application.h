@@ -15,6 +15,7 @@
 #include "app/app_files.h"
 #include "app/app_values.h"
 #include "app/form.h"
+#include "app/form_events.h"
 #include "app/profile.h"
 #include "engine/glyph_source.h"
 #include "hostlink/host_link.h"
@@ -27,23 +28,20 @@ struct AppEnvironment {
   unsigned codePage = 932;
 };
 
-class Application {
+class Application final : public FormEvents {
  public:
   Application(Form& form, GlyphSource& glyphs, HostLink& host, AppFiles& files, Profile& settings,
               AppEnvironment environment);
 
-  void FormCreate();
-  void FormDestroy();
-  void Button1Click();  // "ﾌｫﾝﾄ"
-  void Button2Click();  // "作成": the create command
-  void Button3Click();  // "変換": the convert command
+  void WindowCreated() override;
+  void WindowClosing() override;
+  // "ﾌｫﾝﾄ" chooses the face, "作成" runs the create command, "変換" the convert command.
+  void ButtonClick(FormButton button) override;
   // The window has already changed the box's state; the handler reacts.
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void CheckBox3Click();
+  void CheckBoxClick(FormCheck box) override;
   // The number fields' key filter: true when the typed key may pass.
-  bool Edit1KeyPress(char16_t key);
-  void About1Click();
+  bool NumberKeyPress(char16_t key) override;
+  void AboutClick() override;
 
   const AppValues& Values() const { return values_; }
 
@@ -53,19 +51,22 @@ class Application {
 
   // Window rules.
   void Guarded(const std::function<void()>& handler);
-  void CheckBoxClick(FormCheck box);
+  void ChooseFont();
   void SetCheck(FormCheck box, bool checked);
   void RunCheckHandler(FormCheck box);
   void UseTextFont(const FaceStyle& font);
   void ShowFaceName(std::u16string_view face);
 
   // The create command.
-  void RunCreate();
+  // Where host mode inserts the lettering: at a point the user picks, or, for
+  // the convert command, at the picked TEXT's insertion point.
+  enum class CreatePlace { PickedInHost, AtPickedText };
+  void RunCreate(CreatePlace place);
   RunInputs ReadRunInputs();
   bool ChooseOutput(std::u16string_view text);
   bool TakeHostLayer();
   void DrawLettering(std::u16string_view text, RunInputs& inputs);
-  void InsertIntoHost();
+  void InsertIntoHost(CreatePlace place);
   void InsertAtText(std::u16string_view path);
   void InsertAtPickedPoint(std::u16string_view path);
 

@@ -12,7 +12,7 @@
 #include "app/minimized_window.h"
 #include "app/table_name.h"
 #include "dxf/fixed_format.h"
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 #include "engine/number_field.h"
 #include "engine/utf16.h"
 #include "hostlink/host_history.h"
@@ -83,7 +83,7 @@ void Application::RunConvert() {
   if (!PickText()) return;
   ReadTextEntity();
   if (host_.desktop.QuitRequested() || !ReadStyleFontFile() || host_.desktop.QuitRequested()) return;
-  if (IsTrueTypeFile(values_.SourceTextEntity.fontFile)) {
+  if (IsTrueTypeFile(values_.sourceText.fontFile)) {
     ConvertTrueTypeStyle();
   } else {
     ConvertOtherStyle();
@@ -107,7 +107,7 @@ void Application::ReadTextEntity() {
   SendToHost(host_, kEntityListRequest);
   WaitForHostIdle(host_, kEntityPollMs, kEntityLimitSeconds);
   const std::u16string list = ReplyAfterEcho(host_, kEntityListEcho);
-  TSourceTextEntity& e = values_.SourceTextEntity;
+  SourceText& e = values_.sourceText;
   e.styleName = GroupValue(kStyleNameGroup, list);
   std::u16string point = GroupValue(kInsertPointGroup, list);
   std::ranges::replace(point, u' ', u',');
@@ -123,7 +123,7 @@ void Application::ReadTextEntity() {
 // The font file of the TEXT's style, from the style table. False, with
 // nothing typed, when the style name is not a plain name.
 bool Application::ReadStyleFontFile() {
-  TSourceTextEntity& e = values_.SourceTextEntity;
+  SourceText& e = values_.sourceText;
   if (!IsTypableStyleName(e.styleName)) return false;
   SendToHost(host_, std::u16string(kStyleRequestStart) + e.styleName + std::u16string(kStyleRequestEnd));
   WaitForHostIdle(host_, kStylePollMs, kStyleLimitSeconds);
@@ -134,7 +134,7 @@ bool Application::ReadStyleFontFile() {
 // The face comes from the host's listing of the style; its style words set
 // bold and italic.
 void Application::ConvertTrueTypeStyle() {
-  TSourceTextEntity& e = values_.SourceTextEntity;
+  SourceText& e = values_.sourceText;
   e.fontFile = WithoutEnclosingQuotes(e.fontFile);
   e.styleName = WithoutEnclosingQuotes(e.styleName);
   SendToHost(host_, std::u16string(kStyleListing) + e.styleName + u"\r");
@@ -186,14 +186,11 @@ void Application::ConvertOtherStyle() {
 // Height "%.1f" (negative upside down), width "%.2f" (negative mirrored),
 // slant "%.1f", and the string.
 void Application::FillFieldsFromText() {
-  const TSourceTextEntity& e = values_.SourceTextEntity;
+  const SourceText& e = values_.sourceText;
   form_.SetFieldText(FormField::Height, SignedField(e.height, (e.flags & kUpsideDownFlag) != 0, 1));
   form_.SetFieldText(FormField::Width, SignedField(e.widthFactor, (e.flags & kMirroredFlag) != 0, 2));
   form_.SetFieldText(FormField::Oblique, SignedField(e.obliqueDegrees, false, 1));
   form_.SetFieldText(FormField::Text, e.text);
 }
 
-void Application::RunConvertedCreate() {
-  values_.ConvertPending = true;
-  RunCreate();
-}
+void Application::RunConvertedCreate() { RunCreate(CreatePlace::AtPickedText); }

@@ -1,4 +1,4 @@
-// The create command ("作成"): the text of Edit4 as hollow lettering into a
+// The create command ("作成"): the text field's text as hollow lettering into a
 // DXF file the user names, or into the host at a point the user picks there,
 // or, for the convert command, at the picked text's place.
 
@@ -11,7 +11,6 @@
 #include "app/drawing_file.h"
 #include "app/host_path.h"
 #include "app/minimized_window.h"
-#include "app/scope_exit.h"
 #include "dxf/general_format.h"
 #include "engine/hatch_glyph.h"
 #include "engine/layer_name.h"
@@ -47,41 +46,38 @@ std::u16string LayerFromReply(std::u16string_view reply) {
 
 // The insert command up to the insertion point: the path ends the block name,
 // the point "x,y" is ended by CR; the Z is never typed.
-std::u16string InsertCommand(std::u16string_view path, const TAcadPoint& point) {
+std::u16string InsertCommand(std::u16string_view path, const DrawingPoint& point) {
   return std::u16string(kInsertCommand) + std::u16string(path) + u"\r" + Utf8ToUtf16(FormatGeneral(point.x)) +
          u"," + Utf8ToUtf16(FormatGeneral(point.y)) + u"\r";
 }
 
 // The point in the pick's reply "(x y z)"; nothing for "nil", for a reply
 // without a parenthesis, or one that does not read as a point.
-std::optional<TAcadPoint> PickedPoint(std::u16string reply) {
+std::optional<DrawingPoint> PickedPoint(std::u16string reply) {
   if (reply.find(kNoPointReply) != std::u16string::npos || reply.find(u'(') == std::u16string::npos) {
     return std::nullopt;
   }
   if (reply.starts_with(u'(')) reply = reply.substr(1, reply.size() - 2);
   std::ranges::replace(reply, u' ', u',');
-  TAcadPoint point;
+  DrawingPoint point;
   if (!ParsePointText(reply, point)) return std::nullopt;
   return point;
 }
 
 }  // namespace
 
-void Application::RunCreate() {
-  const ScopeExit clearPending([this] { values_.ConvertPending = false; });
+void Application::RunCreate(CreatePlace place) {
   RunInputs inputs = ReadRunInputs();
-  values_.EmitEnabled = false;
   const std::u16string text = form_.FieldText(FormField::Text);
   if (Trimmed(text).empty()) return;
   if (!ChooseOutput(text)) return;
-  values_.EmitEnabled = true;
-  files_.Delete(values_.OutputPath);
+  files_.Delete(values_.outputPath);
   DrawLettering(text, inputs);
-  if (values_.DxfMode) {
-    if (files_.Exists(values_.OutputPath)) form_.ShowMessage(kCreatedMessage, kCreatedCaption);
+  if (values_.dxfMode) {
+    if (files_.Exists(values_.outputPath)) form_.ShowMessage(kCreatedMessage, kCreatedCaption);
     return;
   }
-  InsertIntoHost();
+  InsertIntoHost(place);
 }
 
 // The numbers first, before any output is chosen or the host is touched, so
@@ -99,16 +95,16 @@ Application::RunInputs Application::ReadRunInputs() {
 // The file and the layer: a name from the save dialog and layer "0", or the
 // temporary drawing on the host's current layer. False when the run ends here.
 bool Application::ChooseOutput(std::u16string_view text) {
-  if (values_.DxfMode) {
+  if (values_.dxfMode) {
     const std::optional<std::u16string> chosen =
         form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
     if (!chosen) return false;
-    values_.OutputPath = std::filesystem::path(*chosen);
-    values_.CurrentLayer = kDxfModeLayer;
+    values_.outputPath = std::filesystem::path(*chosen);
+    values_.currentLayer = kDxfModeLayer;
     return true;
   }
   if (!TakeHostLayer()) return false;
-  values_.OutputPath = std::filesystem::path(environment_.executable)
+  values_.outputPath = std::filesystem::path(environment_.executable)
                            .replace_extension(std::filesystem::path(std::u16string(kTemporaryDrawingExtension)));
   return true;
 }
@@ -121,33 +117,32 @@ bool Application::TakeHostLayer() {
   if (!IsHostAlive(host_)) return false;
   std::u16string layer = LayerFromReply(QueryHostVariable(host_, kLayerVariable));
   CheckLayerName(layer, environment_.codePage);
-  values_.CurrentLayer = std::move(layer);
+  values_.currentLayer = std::move(layer);
   return true;
 }
 
 // In host mode the host's frame is brought forward before every glyph.
 void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
-  WriteDrawingFile(values_.OutputPath, environment_.codePage, [&](DrawingSink& sink) {
+  WriteDrawingFile(values_.outputPath, environment_.codePage, [&](DrawingSink& sink) {
     LayoutContext context{glyphs_,
                           sink,
                           form_.Progress(),
-                          values_.CurrentLayer,
-                          values_.EmitEnabled,
+                          values_.currentLayer,
                           {},
                           inputs.hatch ? &*inputs.hatch : nullptr};
-    if (values_.HostMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
+    if (!values_.dxfMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
     BuildOutlineText(text, inputs.params, context);
   });
 }
 
-void Application::InsertIntoHost() {
+void Application::InsertIntoHost(CreatePlace place) {
   if (!ActivateHost(host_)) return;
-  if (!files_.Exists(values_.OutputPath)) {
+  if (!files_.Exists(values_.outputPath)) {
     form_.ShowMessage(kMissingFileMessage, kMissingFileCaption);
     return;
   }
-  const std::u16string path = HostTypedPath(files_, values_.OutputPath);
-  if (values_.ConvertPending) {
+  const std::u16string path = HostTypedPath(files_, values_.outputPath);
+  if (place == CreatePlace::AtPickedText) {
     InsertAtText(path);
   } else {
     InsertAtPickedPoint(path);
@@ -158,7 +153,7 @@ void Application::InsertIntoHost() {
 // the picked text, the host's previous selection, is erased. Nothing waits.
 void Application::InsertAtText(std::u16string_view path) {
   const std::u16string rotation = Utf8ToUtf16(FormatGeneral(0)) + u"\r";
-  SendToHost(host_, InsertCommand(path, values_.SourceTextEntity.insertPoint) + std::u16string(kConvertScale) +
+  SendToHost(host_, InsertCommand(path, values_.sourceText.insertPoint) + std::u16string(kConvertScale) +
                         rotation);
   SendToHost(host_, kEraseCommand);
 }
@@ -172,7 +167,7 @@ void Application::InsertAtPickedPoint(std::u16string_view path) {
   ActivateHost(host_);
   SendToHost(host_, kPointRequest);
   if (WaitForHostIdle(host_, kPickPollMs, kPickLimitSeconds) != WaitResult::Idle) return;
-  if (const std::optional<TAcadPoint> point = PickedPoint(LastHostReply(host_))) {
+  if (const std::optional<DrawingPoint> point = PickedPoint(LastHostReply(host_))) {
     SendToHost(host_, InsertCommand(path, *point) + std::u16string(kPlainScaleAndRotation));
   }
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_sink.h"
 
 // Starts the drawing in the code page, lets draw append the entities, and
 // ends it into the target, which is replaced only once the drawing is

@@ -12,20 +12,32 @@
 
 // The seven text fields.
 enum class FormField {
-  Height,      // Edit1, letter height
-  Width,       // Edit2, width factor
-  Oblique,     // Edit3, oblique angle in degrees
-  Text,        // Edit4, the text to letter
-  Division,    // Edit5, curve division count (shows UpDown1's position)
-  Pitch,       // Edit6, hatch pitch
-  HatchAngle,  // Edit7, hatch angle (stored only)
+  Height,      // "文字高さ", the height of the letter "A"
+  Width,       // "横幅係数", the width factor
+  Oblique,     // "傾斜角度", the oblique angle in degrees
+  Text,        // the large field: the text to letter
+  Division,    // "曲線分割数", the curve division count the up-down shows
+  Pitch,       // "ﾋﾟｯﾁ", the hatch pitch
+  HatchAngle,  // "角度", the hatch angle (stored only)
 };
 
 // The three check boxes.
 enum class FormCheck {
-  DxfOut,     // CheckBox1, "DXFOUT"
-  Hatch,      // CheckBox2, "ﾊｯﾁﾝｸﾞする"
-  NoOutline,  // CheckBox3, "輪郭線不要"
+  DxfOut,     // "DXFOUT"
+  Hatch,      // "ﾊｯﾁﾝｸﾞする"
+  NoOutline,  // "輪郭線不要"
+};
+
+// The curve division counts the up-down offers.
+inline constexpr int kFewestDivisions = 1;
+inline constexpr int kMostDivisions = 10;
+inline constexpr int kDefaultDivisions = 5;
+
+// The three push buttons.
+enum class FormButton {
+  Create,   // "作成" / "DXF"
+  Convert,  // "変換"
+  Font,     // "ﾌｫﾝﾄ"
 };
 
 class Form {
@@ -35,25 +47,26 @@ class Form {
   virtual std::u16string FieldText(FormField field) const = 0;
   virtual void SetFieldText(FormField field, std::u16string_view text) = 0;
 
-  // UpDown1's position, which it shows in Edit5; the control keeps it in 1 to 10.
-  virtual int UpDownPosition() const = 0;
-  virtual void SetUpDownPosition(int position) = 0;
+  // The curve division count of the up-down, which its field shows; the
+  // control keeps it within kFewestDivisions to kMostDivisions.
+  virtual int DivisionCount() const = 0;
+  virtual void SetDivisionCount(int count) = 0;
 
   virtual bool IsChecked(FormCheck box) const = 0;
   // Sets the state only, without running any handler: the application runs
   // the box's handler when the state changes.
   virtual void SetChecked(FormCheck box, bool checked) = 0;
 
-  // Button2's caption ("作成" or "DXF").
+  // The create button's caption ("作成" or "DXF").
   virtual void SetCreateCaption(std::u16string_view caption) = 0;
-  // Label4's text.
+  // The face name label under the panels.
   virtual void SetFontLabel(std::u16string_view text) = 0;
 
-  // Face name and style of Edit4's font; its size never changes.
+  // Face name and style of the text field's font; its size never changes.
   virtual FaceStyle TextFont() const = 0;
   virtual void SetTextFont(const FaceStyle& font) = 0;
 
-  // ProgressBar1.
+  // The progress bar under the text field.
   virtual ProgressIndicator& Progress() = 0;
 
   virtual void Minimize() = 0;
@@ -62,9 +75,9 @@ class Form {
   // window still repaints and moves.
   virtual void SetBusy(bool busy) = 0;
 
-  // SaveDialog1 offering the name; the chosen path, or nothing when cancelled.
+  // The save dialog offering the name; the chosen path, or nothing when cancelled.
   virtual std::optional<std::u16string> AskSaveName(std::u16string_view offeredName) = 0;
-  // FontDialog1 starting from Edit4's font; the chosen face and style, or
+  // The font dialog starting from the text field's font; the chosen face and style, or
   // nothing when cancelled.
   virtual std::optional<FaceStyle> AskFont(const FaceStyle& initial) = 0;
 

@@ -7,9 +7,9 @@ namespace {
 
 enum class SettingKind {
   Text,      // a field's text
-  Position,  // UpDown1's position
+  Position,  // the up-down's curve division count
   Check,     // a check box, stored as 1 or 0
-  Face,      // the face name of Edit4's font
+  Face,      // the face name of the text field's font
 };
 
 struct Setting {
@@ -27,7 +27,7 @@ constexpr Setting kSettings[] = {
     {.key = u"TextH", .kind = SettingKind::Text, .field = FormField::Height, .defaultText = u"200.0"},
     {.key = u"TextW", .kind = SettingKind::Text, .field = FormField::Width, .defaultText = u"1.0"},
     {.key = u"TextO", .kind = SettingKind::Text, .field = FormField::Oblique, .defaultText = u"0.0"},
-    {.key = u"TextB", .kind = SettingKind::Position, .defaultNumber = 5},
+    {.key = u"TextB", .kind = SettingKind::Position, .defaultNumber = kDefaultDivisions},
     {.key = u"HatchP", .kind = SettingKind::Text, .field = FormField::Pitch, .defaultText = u"2.0"},
     {.key = u"HatchR", .kind = SettingKind::Text, .field = FormField::HatchAngle, .defaultText = u"0.0"},
     {.key = u"NoOutLine", .kind = SettingKind::Check, .check = FormCheck::NoOutline},
@@ -37,10 +37,6 @@ constexpr Setting kSettings[] = {
     {.key = u"Font", .kind = SettingKind::Face, .defaultText = u"ＭＳ Ｐ明朝"},
 };
 
-// UpDown1's range.
-constexpr int kLowestPosition = 1;
-constexpr int kHighestPosition = 10;
-
 void ReadSetting(const Setting& s, Profile& profile, Form& form,
                  const std::function<void(FormCheck, bool)>& setCheck) {
   switch (s.kind) {
@@ -48,8 +44,8 @@ void ReadSetting(const Setting& s, Profile& profile, Form& form,
       form.SetFieldText(s.field, profile.ReadText(kSettingsSection, s.key, s.defaultText));
       break;
     case SettingKind::Position:
-      form.SetUpDownPosition(std::clamp(profile.ReadInteger(kSettingsSection, s.key, s.defaultNumber),
-                                        kLowestPosition, kHighestPosition));
+      form.SetDivisionCount(std::clamp(profile.ReadInteger(kSettingsSection, s.key, s.defaultNumber),
+                                        kFewestDivisions, kMostDivisions));
       break;
     case SettingKind::Check:
       setCheck(s.check, profile.ReadBool(kSettingsSection, s.key, s.defaultNumber != 0));
@@ -70,7 +66,7 @@ void WriteSetting(const Setting& s, Profile& profile, const Form& form) {
       profile.WriteText(kSettingsSection, s.key, form.FieldText(s.field));
       break;
     case SettingKind::Position:
-      profile.WriteInteger(kSettingsSection, s.key, form.UpDownPosition());
+      profile.WriteInteger(kSettingsSection, s.key, form.DivisionCount());
       break;
     case SettingKind::Check:
       profile.WriteBool(kSettingsSection, s.key, form.IsChecked(s.check));

@@ -54,11 +54,11 @@ class NoProgress : public ProgressIndicator {
 // without the cost of keeping hundreds of thousands of lines.
 class HashingSink : public DrawingSink {
  public:
-  void AddPolyline(std::u16string_view, std::span<const TAcadPoint> vertices) override {
+  void AddPolyline(std::u16string_view, std::span<const DrawingPoint> vertices) override {
     polylinePoints += vertices.size();
   }
-  void AddLine(std::u16string_view, const TAcadPoint& p1, const TAcadPoint& p2) override {
-    for (const TAcadPoint* p : {&p1, &p2}) {
+  void AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) override {
+    for (const DrawingPoint* p : {&p1, &p2}) {
       Fold(p->x);
       Fold(p->y);
     }
@@ -86,7 +86,7 @@ std::vector<PlacedGlyph> LaidOutText() {
   GlyphCapture capture;
   HashingSink ignored;
   NoProgress progress;
-  LayoutContext context{source, ignored, progress, u"0", true, {}, &capture};
+  LayoutContext context{source, ignored, progress, u"0", {}, &capture};
   OutlineParams params = DeriveOutlineParams(kFields);
   BuildOutlineText(kText, params, context);
   return capture.glyphs;
@@ -99,7 +99,7 @@ HashingSink Draw(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spa
   for (const PlacedGlyph& glyph : glyphs) {
     HatchCrossings crossings;
     for (const Contour& contour : glyph.contours) {
-      std::vector<TAcadPoint> vertices;
+      std::vector<DrawingPoint> vertices;
       for (const GlyphPoint& p : contour) vertices.push_back(PlaceGlyphPoint(p, glyph.params));
       sink.AddPolyline(u"0", vertices);
       contourStep(contour, glyph.params, spacing, crossings);

@@ -64,7 +64,7 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   TerminalProgress progress(notices);
   RunNotices cuts;
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
-                        progress, layer, true, {}, hatch ? &*hatch : nullptr, &cuts};
+                        progress, layer, {}, hatch ? &*hatch : nullptr, &cuts};
 
   const std::string output = options.output.value_or(DefaultOutputName(text));
   BeginOutput(buffer, Utf8Path(output));

@@ -13,13 +13,13 @@ std::string Num(double v) {
 }
 
 // SVG's Y runs down; the drawing's runs up.
-std::string Point(const TAcadPoint& p) {
+std::string Point(const DrawingPoint& p) {
   return Num(static_cast<double>(p.x)) + "," + Num(static_cast<double>(-p.y));
 }
 
 }  // namespace
 
-void SvgPicture::Include(const TAcadPoint& p) {
+void SvgPicture::Include(const DrawingPoint& p) {
   const double x = static_cast<double>(p.x), y = static_cast<double>(p.y);
   if (bounds_.minX > bounds_.maxX) {
     bounds_ = {x, y, x, y};
@@ -29,12 +29,12 @@ void SvgPicture::Include(const TAcadPoint& p) {
              std::max(bounds_.maxY, y)};
 }
 
-void SvgPicture::AddPolyline(std::u16string_view, std::span<const TAcadPoint> vertices) {
+void SvgPicture::AddPolyline(std::u16string_view, std::span<const DrawingPoint> vertices) {
   polylines_.emplace_back(vertices.begin(), vertices.end());
-  for (const TAcadPoint& p : vertices) Include(p);
+  for (const DrawingPoint& p : vertices) Include(p);
 }
 
-void SvgPicture::AddLine(std::u16string_view, const TAcadPoint& p1, const TAcadPoint& p2) {
+void SvgPicture::AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) {
   lines_.emplace_back(p1, p2);
   Include(p1);
   Include(p2);
@@ -54,7 +54,7 @@ std::string SvgPicture::Render() const {
   if (!lines_.empty()) svg += hatch + "\"/>\n";
   for (const auto& polyline : polylines_) {
     svg += "<polygon stroke=\"black\" points=\"";
-    for (const TAcadPoint& p : polyline) svg += Point(p) + " ";
+    for (const DrawingPoint& p : polyline) svg += Point(p) + " ";
     svg += "\"/>\n";
   }
   return svg + "</g>\n</svg>\n";

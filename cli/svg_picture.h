@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_sink.h"
 
 class SvgPicture : public DrawingSink {
  public:
-  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override;
-  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override;
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
   std::string Render() const;
 
  private:
   struct Bounds {
     double minX, minY, maxX, maxY;
   };
-  void Include(const TAcadPoint& p);
+  void Include(const DrawingPoint& p);
 
-  std::vector<std::vector<TAcadPoint>> polylines_;
-  std::vector<std::pair<TAcadPoint, TAcadPoint>> lines_;
+  std::vector<std::vector<DrawingPoint>> polylines_;
+  std::vector<std::pair<DrawingPoint, DrawingPoint>> lines_;
   Bounds bounds_{1, 1, 0, 0};  // empty while min > max
 };
 
@@ -28,11 +28,11 @@ class SvgPicture : public DrawingSink {
 class SinkPair : public DrawingSink {
  public:
   SinkPair(DrawingSink& first, DrawingSink& second) : first_(first), second_(second) {}
-  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override {
     first_.AddPolyline(layer, vertices);
     second_.AddPolyline(layer, vertices);
   }
-  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     first_.AddLine(layer, p1, p2);
     second_.AddLine(layer, p1, p2);
   }

@@ -58,10 +58,10 @@ std::string CodePageName(unsigned codePage) { return "ANSI_" + std::to_string(co
 DrawingBuffer::DrawingBuffer(unsigned codePage)
     : codePage_(codePage), chunk_(std::make_unique<char[]>(kChunkBytes)) {}
 
-void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) {
+void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) {
   AppendEntityStart("POLYLINE", layer);
   for (const Group& group : kPolylineFields) AppendGroup(group.code, group.value);
-  for (const TAcadPoint& vertex : vertices) {
+  for (const DrawingPoint& vertex : vertices) {
     AppendEntityStart("VERTEX", layer);
     AppendCoordinate(10, vertex.x);
     AppendCoordinate(20, vertex.y);
@@ -70,7 +70,7 @@ void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const TAcad
   AppendGroup(0, "SEQEND");
 }
 
-void DrawingBuffer::AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) {
+void DrawingBuffer::AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) {
   AppendEntityStart("LINE", layer);
   AppendCoordinate(10, p1.x);
   AppendCoordinate(20, p1.y);

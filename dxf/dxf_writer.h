@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/acad_point.h"
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_point.h"
+#include "engine/drawing_sink.h"
 #include "dxf/output_file.h"
 
 // The drawing of one run on its way to the file; layer names are encoded in
@@ -29,9 +29,9 @@ class DrawingBuffer final : public DrawingSink {
   DrawingBuffer& operator=(const DrawingBuffer&) = delete;
 
   // A closed POLYLINE with one VERTEX per given vertex, in order, then SEQEND.
-  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override;
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
   // A LINE from p1 to p2, without Z groups.
-  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override;
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
 
  private:
   friend void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file);

@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "dxf/acad_point.h"
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_point.h"
+#include "engine/drawing_sink.h"
 #include "engine/direction_memo.h"
 #include "engine/glyph_outline.h"
 #include "engine/outline_params.h"
 
-// One crossing of a contour with scan line `no` (0 for the first line made).
-struct TKpPos {
-  std::int32_t no = 0;
-  TAcadPoint pt;
+// One crossing of a contour with scan line `scanLine` (0 for the first line made).
+struct HatchCrossing {
+  std::int32_t scanLine = 0;
+  DrawingPoint point;
 };
 
 // The text height H (sign included) and the pitch P, in drawing units.
@@ -45,7 +45,7 @@ std::int32_t ScanLineN(const HatchSpacing& spacing);
 // The hatch state of one glyph: the crossings in storing order and the family
 // of the latest HatchContour call.
 struct HatchCrossings {
-  std::vector<TKpPos> entries;
+  std::vector<HatchCrossing> entries;
   std::int32_t n = 0;
   HatchSpacing spacing;
 };

@@ -21,11 +21,11 @@ namespace {
 // Crossings closer than this in both x and y are crossings at one vertex.
 constexpr long double kCoincidence = 0.00001L;
 
-bool Coincide(const TAcadPoint& a, const TAcadPoint& b) {
+bool Coincide(const DrawingPoint& a, const DrawingPoint& b) {
   return std::fabs(a.x - b.x) < kCoincidence && std::fabs(a.y - b.y) < kCoincidence;
 }
 
-bool Crosses(const ScanLine& line, const ExtendedEdge& edge, TAcadPoint& at) {
+bool Crosses(const ScanLine& line, const ExtendedEdge& edge, DrawingPoint& at) {
   return IntersectSegments(line.start, line.end, edge.start, edge.end, true, at);
 }
 
@@ -40,14 +40,14 @@ class ScanPass {
   // Whether crossing x of edge i is stored. Both edges meeting at a vertex on
   // the line report it; it counts twice when they lie on one side of the line
   // (the contour touches it) and once when they lie on opposite sides.
-  bool Keeps(std::size_t i, const TAcadPoint& x, const std::vector<TKpPos>& stored) {
+  bool Keeps(std::size_t i, const DrawingPoint& x, const std::vector<HatchCrossing>& stored) {
     const bool closing = i + 1 == edges_.size();
     if (closing && i >= 1 && first_ && Coincide(x, *first_)) return OnOneSide(i, firstEdge_);
-    if (i >= 1 && !stored.empty() && Coincide(x, stored.back().pt)) return OnOneSide(i, i - 1);
+    if (i >= 1 && !stored.empty() && Coincide(x, stored.back().point)) return OnOneSide(i, i - 1);
     return true;
   }
 
-  void NoteStored(std::size_t i, const TAcadPoint& x) {
+  void NoteStored(std::size_t i, const DrawingPoint& x) {
     if (first_) return;
     first_ = x;
     firstEdge_ = i;
@@ -59,29 +59,29 @@ class ScanPass {
 
   bool ReachesOffset(std::size_t i) {
     if (!offset_) offset_ = OffsetScanLine(line_);
-    TAcadPoint unused;
+    DrawingPoint unused;
     return Crosses(*offset_, edges_[i], unused);
   }
 
   ScanLine line_;
   std::span<const ExtendedEdge> edges_;
   std::optional<ScanLine> offset_;  // made on first use: most passes never need it
-  std::optional<TAcadPoint> first_;
+  std::optional<DrawingPoint> first_;
   std::size_t firstEdge_ = 0;
 };
 
-void HatchPass(std::int32_t no, std::span<const std::uint32_t> candidates, ScanPass& pass,
-               std::span<const ExtendedEdge> edges, std::vector<TKpPos>& stored) {
+void HatchPass(std::int32_t lineIndex, std::span<const std::uint32_t> candidates, ScanPass& pass,
+               std::span<const ExtendedEdge> edges, std::vector<HatchCrossing>& stored) {
   for (const std::uint32_t i : candidates) {
-    TAcadPoint x;
+    DrawingPoint x;
     if (!Crosses(pass.Line(), edges[i], x)) continue;
     if (!pass.Keeps(i, x, stored)) continue;
-    stored.push_back({no, x});
+    stored.push_back({lineIndex, x});
     pass.NoteStored(i, x);
   }
 }
 
-void ReserveAtLeast(std::vector<TKpPos>& entries, std::size_t size) {
+void ReserveAtLeast(std::vector<HatchCrossing>& entries, std::size_t size) {
   if (size > entries.capacity()) entries.reserve(std::max(size, 2 * entries.capacity()));
 }
 
@@ -98,10 +98,10 @@ void HatchContour(const Contour& contour, const OutlineParams& params, const Hat
   // repeated copying of a list that reaches tens of thousands of entries.
   ReserveAtLeast(crossings.entries, crossings.entries.size() + candidates.TotalSize());
   const std::int32_t lineCount = ScanLineCount(family);
-  for (std::int32_t no = 0; no < lineCount; ++no) {
+  for (std::int32_t lineIndex = 0; lineIndex < lineCount; ++lineIndex) {
     // A pass without candidates stores nothing and leaves no state behind.
-    if (candidates[no].empty()) continue;
-    ScanPass pass(ScanLineAt(family, no), edges);
-    HatchPass(no, candidates[no], pass, edges, crossings.entries);
+    if (candidates[lineIndex].empty()) continue;
+    ScanPass pass(ScanLineAt(family, lineIndex), edges);
+    HatchPass(lineIndex, candidates[lineIndex], pass, edges, crossings.entries);
   }
 }

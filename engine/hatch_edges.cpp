@@ -8,14 +8,14 @@ constexpr double kEdgeExtension = 0.00001;
 
 }  // namespace
 
-ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, PolarDirection& slot) {
+ExtendedEdge ExtendEdge(const DrawingPoint& a, const DrawingPoint& b, PolarDirection& slot) {
   const PolarDirection& direction = DirectionMemo::Direction(slot, static_cast<double>(PointAngle(a, b)));
   return {PolarPoint(a, direction, -kEdgeExtension), PolarPoint(b, direction, kEdgeExtension)};
 }
 
 std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,
                                         DirectionMemo& directions) {
-  std::vector<TAcadPoint> placed;
+  std::vector<DrawingPoint> placed;
   placed.reserve(contour.size());
   for (const GlyphPoint& p : contour) placed.push_back(PlaceGlyphPoint(p, params));
   std::vector<PolarDirection>& slots = directions.SlotsFor(contour);

@@ -5,19 +5,19 @@
 
 #include <vector>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 #include "engine/direction_memo.h"
 #include "engine/glyph_outline.h"
 #include "engine/outline_params.h"
 
 struct ExtendedEdge {
-  TAcadPoint start;
-  TAcadPoint end;
+  DrawingPoint start;
+  DrawingPoint end;
 };
 
 // The edge from a to b, extended along its own direction; `slot` keeps the
 // direction for the next drawing of this edge.
-ExtendedEdge ExtendEdge(const TAcadPoint& a, const TAcadPoint& b, PolarDirection& slot);
+ExtendedEdge ExtendEdge(const DrawingPoint& a, const DrawingPoint& b, PolarDirection& slot);
 
 // Edge i runs from point i to point i + 1; the last closes the contour.
 std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,

@@ -14,11 +14,11 @@ constexpr long double kMinimumHatchLength = 0.001L;
 
 // Entries of scan lines outside the latest family (none in a run, where every
 // contour has the same family) belong to no line.
-IndexBuckets CrossingsByScanLine(const std::vector<TKpPos>& entries, std::size_t lineCount) {
+IndexBuckets CrossingsByScanLine(const std::vector<HatchCrossing>& entries, std::size_t lineCount) {
   IndexBuckets buckets(lineCount);
-  auto line = [&](const TKpPos& e) { return static_cast<std::size_t>(e.no); };
-  auto inFamily = [&](const TKpPos& e) { return e.no >= 0 && line(e) < lineCount; };
-  for (const TKpPos& e : entries) {
+  auto line = [&](const HatchCrossing& e) { return static_cast<std::size_t>(e.scanLine); };
+  auto inFamily = [&](const HatchCrossing& e) { return e.scanLine >= 0 && line(e) < lineCount; };
+  for (const HatchCrossing& e : entries) {
     if (inFamily(e)) buckets.Count(line(e), line(e) + 1);
   }
   buckets.EndCounting();
@@ -28,7 +28,7 @@ IndexBuckets CrossingsByScanLine(const std::vector<TKpPos>& entries, std::size_t
   return buckets;
 }
 
-void DrawPairs(const std::vector<TAcadPoint>& points, std::u16string_view layer, DrawingSink& sink) {
+void DrawPairs(const std::vector<DrawingPoint>& points, std::u16string_view layer, DrawingSink& sink) {
   for (std::size_t j = 0; j + 1 < points.size(); j += 2) {
     if (PointDistance(points[j], points[j + 1]) > kMinimumHatchLength) {
       sink.AddLine(layer, points[j], points[j + 1]);
@@ -44,15 +44,15 @@ void HatchFinish(const HatchCrossings& crossings, const OutlineParams& params, s
   const ScanLineFamily family = MakeScanLineFamily(crossings.n, crossings.spacing.pitch, params);
   const std::int32_t lineCount = ScanLineCount(family);
   const IndexBuckets byLine = CrossingsByScanLine(crossings.entries, static_cast<std::size_t>(lineCount));
-  std::vector<TAcadPoint> points;
+  std::vector<DrawingPoint> points;
   AlongLineOrder order;
-  for (std::int32_t no = 0; no < lineCount; ++no) {
-    const std::span<const std::uint32_t> group = byLine[no];
+  for (std::int32_t lineIndex = 0; lineIndex < lineCount; ++lineIndex) {
+    const std::span<const std::uint32_t> group = byLine[lineIndex];
     // An odd count leaves the line without hatch in this glyph.
     if (group.empty() || group.size() % 2 != 0) continue;
     points.clear();
-    for (const std::uint32_t j : group) points.push_back(crossings.entries[j].pt);
-    order.Sort(points, ScanLineAt(family, no).start);
+    for (const std::uint32_t j : group) points.push_back(crossings.entries[j].point);
+    order.Sort(points, ScanLineAt(family, lineIndex).start);
     DrawPairs(points, layer, sink);
   }
 }

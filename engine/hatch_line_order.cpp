@@ -10,13 +10,13 @@ namespace {
 
 bool SameBits(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-bool SamePoint(const TAcadPoint& a, const TAcadPoint& b) {
+bool SamePoint(const DrawingPoint& a, const DrawingPoint& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 }  // namespace
 
-void AlongLineOrder::Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
+void AlongLineOrder::Sort(std::vector<DrawingPoint>& points, const DrawingPoint& lineStart) {
   KeyByDistance(points, lineStart);
   std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; });
   if (HasAmbiguousTie()) {
@@ -27,9 +27,9 @@ void AlongLineOrder::Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lin
   for (std::size_t j = 0; j < keyed_.size(); ++j) points[j] = keyed_[j].point;
 }
 
-void AlongLineOrder::KeyByDistance(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart) {
+void AlongLineOrder::KeyByDistance(const std::vector<DrawingPoint>& points, const DrawingPoint& lineStart) {
   keyed_.clear();
-  for (const TAcadPoint& p : points) keyed_.push_back({PointDistance(p, lineStart), p});
+  for (const DrawingPoint& p : points) keyed_.push_back({PointDistance(p, lineStart), p});
 }
 
 // After sorting by distance: does some run of equal distances hold different points?

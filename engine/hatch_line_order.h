@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 
 class AlongLineOrder {
  public:
@@ -13,15 +13,15 @@ class AlongLineOrder {
   // distances holds identical points (then any order within a group gives
   // the same sequence); otherwise the exchange sort itself runs, since it
   // alone decides how such a group comes out.
-  void Sort(std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+  void Sort(std::vector<DrawingPoint>& points, const DrawingPoint& lineStart);
 
  private:
   struct Keyed {
     long double distance;
-    TAcadPoint point;
+    DrawingPoint point;
   };
 
-  void KeyByDistance(const std::vector<TAcadPoint>& points, const TAcadPoint& lineStart);
+  void KeyByDistance(const std::vector<DrawingPoint>& points, const DrawingPoint& lineStart);
   bool HasAmbiguousTie() const;
   void ExchangeSort();
 

@@ -30,8 +30,8 @@ std::int32_t ScanLineCount(const ScanLineFamily& family) {
   return (family.n < 0 ? -family.n : family.n) + 1;
 }
 
-long double ScanLineY(const ScanLineFamily& family, std::int32_t no) {
-  const long double k = family.n > 0 ? no + 1 : -(no + 1);
+long double ScanLineY(const ScanLineFamily& family, std::int32_t lineIndex) {
+  const long double k = family.n > 0 ? lineIndex + 1 : -(lineIndex + 1);
   return family.y0 + family.pitch * k - family.shift;
 }
 
@@ -39,8 +39,8 @@ bool ScanLinesAscend(const ScanLineFamily& family) {
   return (family.pitch > 0) == (family.n > 0);
 }
 
-ScanLine ScanLineAt(const ScanLineFamily& family, std::int32_t no) {
-  const long double y = ScanLineY(family, no);
+ScanLine ScanLineAt(const ScanLineFamily& family, std::int32_t lineIndex) {
+  const long double y = ScanLineY(family, lineIndex);
   return {{family.startX, y, 0}, {family.endX, y, 0}};
 }
 

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 #include "engine/outline_params.h"
 
 struct ScanLine {
-  TAcadPoint start;
-  TAcadPoint end;
+  DrawingPoint start;
+  DrawingPoint end;
 };
 
 struct ScanLineFamily {
@@ -28,13 +28,13 @@ ScanLineFamily MakeScanLineFamily(std::int32_t n, long double pitch, const Outli
 // |N| + 1.
 std::int32_t ScanLineCount(const ScanLineFamily& family);
 
-// Y0 + P*k - P*N/5 with k = no + 1 for N > 0 and -(no + 1) otherwise.
-long double ScanLineY(const ScanLineFamily& family, std::int32_t no);
+// Y0 + P*k - P*N/5 with k = lineIndex + 1 for N > 0 and -(lineIndex + 1) otherwise.
+long double ScanLineY(const ScanLineFamily& family, std::int32_t lineIndex);
 
 // True when Y grows with the line number (P and N of one sign).
 bool ScanLinesAscend(const ScanLineFamily& family);
 
-ScanLine ScanLineAt(const ScanLineFamily& family, std::int32_t no);
+ScanLine ScanLineAt(const ScanLineFamily& family, std::int32_t lineIndex);
 
 // The line moved 0.0001 to the left of its direction (up when s*w > 0): an
 // edge that reaches it lies on that side of a vertex on the scan line.

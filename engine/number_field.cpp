@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 #include "engine/errors.h"
 #include "engine/utf16.h"
 

@@ -46,11 +46,11 @@ OutlineParams DeriveOutlineParams(const OutlineFields& fields) {
   return params;
 }
 
-TAcadPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params) {
+DrawingPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params) {
   const long double s = params.scale;
   // The shear term is rounded to a double before it is added, as the layout defines it.
   const double e = static_cast<double>((p.y * s) * params.obliqueTangent);
-  TAcadPoint out;
+  DrawingPoint out;
   out.x = ((p.x * s) * params.widthFactor + e) + params.x0;
   out.y = p.y * s + params.y0;
   return out;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 #include "engine/glyph_outline.h"
 
 struct OutlineParams {
@@ -36,4 +36,4 @@ struct OutlineFields {
 OutlineParams DeriveOutlineParams(const OutlineFields& fields);
 
 // Glyph point to drawing point, unrounded extended precision, z = 0.
-TAcadPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params);
+DrawingPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params);

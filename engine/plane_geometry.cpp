@@ -37,14 +37,14 @@ PolarDirection DirectionOf(double angle) {
   return {angle, std::cos(a), std::sin(a)};
 }
 
-TAcadPoint PolarPoint(const TAcadPoint& base, double angle, double distance) {
+DrawingPoint PolarPoint(const DrawingPoint& base, double angle, double distance) {
   return PolarPoint(base, DirectionOf(angle), distance);
 }
 
-TAcadPoint PolarPoint(const TAcadPoint& base, const PolarDirection& direction, double distance) {
+DrawingPoint PolarPoint(const DrawingPoint& base, const PolarDirection& direction, double distance) {
   const long double d = distance;
   const double angle = direction.angle;
-  TAcadPoint r = base;
+  DrawingPoint r = base;
   if (angle == 0.0) {
     r.x = base.x + d;
   } else if (angle == static_cast<double>(kHalfPi)) {
@@ -60,7 +60,7 @@ TAcadPoint PolarPoint(const TAcadPoint& base, const PolarDirection& direction, d
   return r;
 }
 
-long double PointDistance(const TAcadPoint& a, const TAcadPoint& b) {
+long double PointDistance(const DrawingPoint& a, const DrawingPoint& b) {
   const long double dy = a.y - b.y;
   const long double dx = a.x - b.x;
   // Points on one horizontal line, as the crossings of a scan line are: in
@@ -70,7 +70,7 @@ long double PointDistance(const TAcadPoint& a, const TAcadPoint& b) {
   return std::sqrt(dy * dy + dx * dx);
 }
 
-long double PointAngle(const TAcadPoint& from, const TAcadPoint& to) {
+long double PointAngle(const DrawingPoint& from, const DrawingPoint& to) {
   const long double dx = to.x - from.x;
   const long double dy = to.y - from.y;
   if (std::fabs(dx) < kAxisSnap) return to.y > from.y ? kHalfPi : kThreeHalvesPi;
@@ -78,8 +78,8 @@ long double PointAngle(const TAcadPoint& from, const TAcadPoint& to) {
   return AngleInQuadrant(dx, dy, std::fabs(std::atan(dy / dx)));
 }
 
-bool IntersectSegments(const TAcadPoint& p1, const TAcadPoint& p2, const TAcadPoint& p3,
-                       const TAcadPoint& p4, bool segmentsOnly, TAcadPoint& r) {
+bool IntersectSegments(const DrawingPoint& p1, const DrawingPoint& p2, const DrawingPoint& p3,
+                       const DrawingPoint& p4, bool segmentsOnly, DrawingPoint& r) {
   const long double dx1 = p2.x - p1.x, dy1 = p2.y - p1.y;
   const long double dx2 = p4.x - p3.x, dy2 = p4.y - p3.y;
   const long double den = dx2 * dy1 - dx1 * dy2;

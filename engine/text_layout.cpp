@@ -58,18 +58,18 @@ void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
 class FiniteCoordinates final : public DrawingSink {
  public:
   explicit FiniteCoordinates(DrawingSink& sink) : sink_(sink) {}
-  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
-    for (const TAcadPoint& p : vertices) Check(p);
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override {
+    for (const DrawingPoint& p : vertices) Check(p);
     sink_.AddPolyline(layer, vertices);
   }
-  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     Check(p1);
     Check(p2);
     sink_.AddLine(layer, p1, p2);
   }
 
  private:
-  static void Check(const TAcadPoint& p) {
+  static void Check(const DrawingPoint& p) {
     if (!FitsDouble(p.y)) {
       throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
     }
@@ -84,7 +84,7 @@ class FiniteCoordinates final : public DrawingSink {
 
 void EmitContour(const Contour& contour, const OutlineParams& params, const LayoutContext& context,
                  DrawingSink& sink) {
-  std::vector<TAcadPoint> vertices;
+  std::vector<DrawingPoint> vertices;
   vertices.reserve(contour.size());
   for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
   sink.AddPolyline(context.layer, vertices);
@@ -115,7 +115,6 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
 
 void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& context) {
   if (context.beforeGlyph) context.beforeGlyph();
-  if (!context.emitEnabled) return;
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const std::vector<std::uint8_t> buffer = context.glyphs.NativeOutline(code);
   const GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_sink.h"
 #include "engine/glyph_outline.h"
 #include "engine/glyph_source.h"
 #include "engine/layout_notices.h"
@@ -32,7 +32,6 @@ struct LayoutContext {
   DrawingSink& sink;
   ProgressIndicator& progress;
   std::u16string layer = u"0";
-  bool emitEnabled = true;
   // Runs before every glyph (the window brings the host forward); may be empty.
   std::function<void()> beforeGlyph;
   // Required when the run's params want hatching.

@@ -9,7 +9,7 @@ namespace {
 // child's next sibling and the sibling's first child.
 WindowHandle CommandLineBox(HostLink& host) {
   Desktop& desktop = host.desktop;
-  const WindowHandle bar = desktop.ChildByName(host.HostWindows.MainWindow, kCommandLineName);
+  const WindowHandle bar = desktop.ChildByName(host.windows.mainWindow, kCommandLineName);
   return desktop.FirstChild(desktop.NextSibling(desktop.FirstChild(bar)));
 }
 
@@ -18,7 +18,7 @@ WindowHandle TypingTarget(HostLink& host) {
   const WindowHandle box = CommandLineBox(host);
   if (host.desktop.IsWindow(box)) return box;
   FindHostTextWindow(host);
-  return host.HostWindows.PromptBox;
+  return host.windows.promptBox;
 }
 
 // The first top-level window of the class (hidden ones included); 0 when none.

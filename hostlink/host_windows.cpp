@@ -35,23 +35,23 @@ bool IsTextWindowOf(Desktop& desktop, WindowHandle window, std::uint32_t process
 WindowHandle FindHostWindow(HostLink& host) {
   host.desktop.EnumTopLevelWindows([&host](WindowHandle window) {
     if (!IsMainWindow(host.desktop, window)) return true;
-    host.HostWindows.MainWindow = window;
-    host.HostWindows.ProcessId = host.desktop.WindowProcess(window);
+    host.windows.mainWindow = window;
+    host.windows.processId = host.desktop.WindowProcess(window);
     return false;
   });
-  return host.HostWindows.MainWindow;
+  return host.windows.mainWindow;
 }
 
 WindowHandle FindHostTextWindow(HostLink& host) {
   FindHostWindow(host);
-  THostWindows& windows = host.HostWindows;
+  HostWindows& windows = host.windows;
   host.desktop.EnumTopLevelWindows([&](WindowHandle window) {
-    if (!IsTextWindowOf(host.desktop, window, windows.ProcessId)) return true;
-    windows.TextWindow = window;
+    if (!IsTextWindowOf(host.desktop, window, windows.processId)) return true;
+    windows.textWindow = window;
     return false;
   });
-  windows.PromptBox = host.desktop.FirstChild(host.desktop.FirstChild(windows.TextWindow));
-  return windows.TextWindow;
+  windows.promptBox = host.desktop.FirstChild(host.desktop.FirstChild(windows.textWindow));
+  return windows.textWindow;
 }
 
 std::u16string ReadWindowText(Desktop& desktop, WindowHandle window) {
@@ -62,7 +62,7 @@ std::u16string ReadWindowText(Desktop& desktop, WindowHandle window) {
 
 std::u16string ReadHostPrompt(HostLink& host) {
   FindHostTextWindow(host);
-  return ReadWindowText(host.desktop, host.HostWindows.PromptBox);
+  return ReadWindowText(host.desktop, host.windows.promptBox);
 }
 
-bool IsHostAlive(HostLink& host) { return host.desktop.IsWindow(host.HostWindows.MainWindow); }
+bool IsHostAlive(HostLink& host) { return host.desktop.IsWindow(host.windows.mainWindow); }

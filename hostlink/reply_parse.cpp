@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hostlink/host_text.h"
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ std::u16string GroupValue(int code, std::u16string_view text) {
   return std::u16string(Trimmed(rest.substr(0, rest.find(u')'))));
 }
 
-bool ParsePointText(std::u16string_view text, TAcadPoint& point) {
-  point = TAcadPoint{};
+bool ParsePointText(std::u16string_view text, DrawingPoint& point) {
+  point = DrawingPoint{};
   text = WithoutQuotes(text);
   const std::u16string_view xText = BeforeComma(text);
   if (xText.empty() || !ReadPlainNumber(xText, point.x)) return false;

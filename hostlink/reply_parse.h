@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 
 // The value of group code in a printed entity list, trimmed: a dotted pair's
 // value as printed (a string keeps its quotes) or a point's coordinates
@@ -17,4 +17,4 @@ std::u16string GroupValue(int code, std::u16string_view text);
 // the period as decimal separator whatever the locale; z is 0 for two numbers.
 // False when two or three numbers cannot be read; coordinates read before the
 // failure keep their values.
-bool ParsePointText(std::u16string_view text, TAcadPoint& point);
+bool ParsePointText(std::u16string_view text, DrawingPoint& point);

@@ -10,43 +10,43 @@
 #include "engine/utf16.h"
 #include "platform/win32/common_dialogs.h"
 #include "platform/win32/controls.h"
-#include "platform/win32/form1_layout.h"
+#include "platform/win32/main_window_layout.h"
 #include "platform/win32/gui_fonts.h"
 #include "platform/win32/resources/resource_ids.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TForm1";
+// The window class name of version 1.21b, kept: other programs find the window by it.
+constexpr wchar_t kMainWindowClass[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
-constexpr int kUpDownMin = 1, kUpDownMax = 10, kUpDownStart = 5;
 constexpr int kSmallPixels = 12, kHatchPixels = 13;
 
 // The controls a busy window disables: those that start or change a command.
-constexpr int kInputControls[] = {kEdit4,  kCheckBox1, kButton2,   kButton3,   kButton1, kEdit1, kEdit2,
-                                  kEdit3,  kEdit5,     kCheckBox2, kCheckBox3, kEdit6,   kUpDown1};
+constexpr int kInputControls[] = {kTextField,  kDxfOutBox, kCreateButton,   kConvertButton,   kFontButton, kHeightField, kWidthField,
+                                  kObliqueField,  kDivisionField,     kHatchBox, kNoOutlineBox, kPitchField,   kDivisionUpDown};
 
 int FieldId(FormField field) {
   switch (field) {
-    case FormField::Height: return kEdit1;
-    case FormField::Width: return kEdit2;
-    case FormField::Oblique: return kEdit3;
-    case FormField::Text: return kEdit4;
-    case FormField::Division: return kEdit5;
-    case FormField::Pitch: return kEdit6;
-    case FormField::HatchAngle: return kEdit7;
+    case FormField::Height: return kHeightField;
+    case FormField::Width: return kWidthField;
+    case FormField::Oblique: return kObliqueField;
+    case FormField::Text: return kTextField;
+    case FormField::Division: return kDivisionField;
+    case FormField::Pitch: return kPitchField;
+    case FormField::HatchAngle: return kHatchAngleField;
   }
-  return kEdit4;
+  return kTextField;
 }
 
 int CheckId(FormCheck box) {
   switch (box) {
-    case FormCheck::DxfOut: return kCheckBox1;
-    case FormCheck::Hatch: return kCheckBox2;
-    case FormCheck::NoOutline: return kCheckBox3;
+    case FormCheck::DxfOut: return kDxfOutBox;
+    case FormCheck::Hatch: return kHatchBox;
+    case FormCheck::NoOutline: return kNoOutlineBox;
   }
-  return kCheckBox1;
+  return kDxfOutBox;
 }
 
 HICON ProgramIcon() {
@@ -56,7 +56,7 @@ HICON ProgramIcon() {
 
 OwnedMenu CreatePopup() {
   OwnedMenu menu(CreatePopupMenu());
-  if (!menu || !AppendMenuW(menu.get(), MF_STRING, kAbout1, L"バージョン情報") ||
+  if (!menu || !AppendMenuW(menu.get(), MF_STRING, kAboutCommand, L"バージョン情報") ||
       !AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr)) {
     throw std::runtime_error("Cannot create the popup menu");
   }
@@ -65,19 +65,18 @@ OwnedMenu CreatePopup() {
 
 }  // namespace
 
-MainWindow::MainWindow(std::u16string title, FormEvents& events)
+MainWindow::MainWindow(std::u16string title)
     : title_(std::move(title)),
-      events_(events),
       icon_(ProgramIcon()),
       smallFont_(CreateSmallFont(kSmallPixels)),
       hatchFont_(CreateSmallFont(kHatchPixels)),
       textFontDescription_(TextFieldFont({u"ＭＳ Ｐ明朝"})),
       popup_(CreatePopup()) {
   textFont_ = CreateOwnedFont(textFontDescription_);
-  RegisterClassOnce(kClassName, icon_);
-  CreateCentred(kClassName, AsWide(title_), kStyle, kExStyle, kForm1Client, nullptr);
+  RegisterClassOnce(kMainWindowClass, icon_);
+  CreateCentred(kMainWindowClass, AsWide(title_), kStyle, kExStyle, kMainClientSize, nullptr);
   CreateControls();
-  progress_ = BarProgress(Control(kProgressBar1));
+  progress_ = BarProgress(Control(kProgressBar));
   about_ = std::make_unique<AboutBox>(Window(), icon_);
 }
 
@@ -88,9 +87,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateControls() {
   const HWND tooltip = CreateTooltip(Window());
-  for (const Form1ControlSpec& spec : Form1Controls()) {
-    const HFONT font = spec.font == Form1Font::Text    ? textFont_.get()
-                       : spec.font == Form1Font::Hatch ? hatchFont_.get()
+  for (const MainControlSpec& spec : MainWindowControls()) {
+    const HFONT font = spec.font == ControlFont::Text    ? textFont_.get()
+                       : spec.font == ControlFont::Hatch ? hatchFont_.get()
                                                        : smallFont_.get();
     const HWND control = CreateControl(Window(), spec.control, font);
     if (spec.control.hint) AddHint(tooltip, control, spec.control.hint);
@@ -106,19 +105,20 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::BindUpDown() {
-  const HWND upDown = Control(kUpDown1);
-  SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(kEdit5)), 0);
-  SendMessageW(upDown, UDM_SETRANGE32, kUpDownMin, kUpDownMax);
-  SendMessageW(upDown, UDM_SETPOS32, 0, kUpDownStart);
+  const HWND upDown = Control(kDivisionUpDown);
+  SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(kDivisionField)), 0);
+  SendMessageW(upDown, UDM_SETRANGE32, kFewestDivisions, kMostDivisions);
+  SendMessageW(upDown, UDM_SETPOS32, 0, kDefaultDivisions);
 }
 
 void MainWindow::Show(int showCommand) {
   ShowWindow(Window(), showCommand);
   UpdateWindow(Window());
-  SetFocus(Control(kEdit4));
+  SetFocus(Control(kTextField));
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
+  if (!events_) return;
   try {
     handler();
   } catch (const std::exception& error) {
@@ -153,7 +153,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ENDSESSION:
       // Windows is ending the session: the process ends without WM_CLOSE.
-      if (wParam) RunHandler([this] { events_.FormDestroy(); });
+      if (wParam) RunHandler([this] { events_->WindowClosing(); });
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -164,15 +164,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnCommand(int id, int code) {
   if (busy_) return;
-  if (id == kAbout1 && code == 0) return RunHandler([this] { events_.About1Click(); });
+  if (id == kAboutCommand && code == 0) return RunHandler([this] { events_->AboutClick(); });
   if (code != BN_CLICKED) return;
   switch (id) {
-    case kButton2: return RunHandler([this] { events_.ButtonClick(FormButton::Create); });
-    case kButton3: return RunHandler([this] { events_.ButtonClick(FormButton::Convert); });
-    case kButton1: return RunHandler([this] { events_.ButtonClick(FormButton::Font); });
-    case kCheckBox1: return RunHandler([this] { events_.CheckBoxClick(FormCheck::DxfOut); });
-    case kCheckBox2: return RunHandler([this] { events_.CheckBoxClick(FormCheck::Hatch); });
-    case kCheckBox3: return RunHandler([this] { events_.CheckBoxClick(FormCheck::NoOutline); });
+    case kCreateButton: return RunHandler([this] { events_->ButtonClick(FormButton::Create); });
+    case kConvertButton: return RunHandler([this] { events_->ButtonClick(FormButton::Convert); });
+    case kFontButton: return RunHandler([this] { events_->ButtonClick(FormButton::Font); });
+    case kDxfOutBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::DxfOut); });
+    case kHatchBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::Hatch); });
+    case kNoOutlineBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::NoOutline); });
   }
 }
 
@@ -189,21 +189,21 @@ void MainWindow::OnContextMenu(LPARAM position) {
 // a command waits for the host is refused: the command still uses the window.
 void MainWindow::OnClose() {
   if (busy_) return;
-  RunHandler([this] { events_.FormDestroy(); });
+  RunHandler([this] { events_->WindowClosing(); });
   DestroyWindow(Window());
 }
 
 void MainWindow::PaintPanels() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(Window(), &paint);
-  DrawPanelBevel(dc, kPanel1);
-  DrawPanelBevel(dc, kPanel2);
+  DrawPanelBevel(dc, kLetterPanel);
+  DrawPanelBevel(dc, kHatchPanel);
   EndPaint(Window(), &paint);
 }
 
 bool MainWindow::NumberKeyPasses(WPARAM unit) {
   bool passes = false;
-  RunHandler([&] { passes = events_.NumberKeyPress(static_cast<char16_t>(unit)); });
+  RunHandler([&] { passes = events_->NumberKeyPress(static_cast<char16_t>(unit)); });
   return passes;
 }
 
@@ -232,22 +232,22 @@ void MainWindow::SetFieldText(FormField field, std::u16string_view text) {
   SetControlText(Control(FieldId(field)), text);
 }
 
-int MainWindow::UpDownPosition() const {
-  return static_cast<int>(SendMessageW(Control(kUpDown1), UDM_GETPOS32, 0, 0));
+int MainWindow::DivisionCount() const {
+  return static_cast<int>(SendMessageW(Control(kDivisionUpDown), UDM_GETPOS32, 0, 0));
 }
 
 // A position outside the range is taken to its nearer end.
-void MainWindow::SetUpDownPosition(int position) {
-  SendMessageW(Control(kUpDown1), UDM_SETPOS32, 0, std::clamp(position, kUpDownMin, kUpDownMax));
+void MainWindow::SetDivisionCount(int count) {
+  SendMessageW(Control(kDivisionUpDown), UDM_SETPOS32, 0, std::clamp(count, kFewestDivisions, kMostDivisions));
 }
 
 bool MainWindow::IsChecked(FormCheck box) const { return ::IsChecked(Control(CheckId(box))); }
 
 void MainWindow::SetChecked(FormCheck box, bool checked) { ::SetChecked(Control(CheckId(box)), checked); }
 
-void MainWindow::SetCreateCaption(std::u16string_view caption) { SetControlText(Control(kButton2), caption); }
+void MainWindow::SetCreateCaption(std::u16string_view caption) { SetControlText(Control(kCreateButton), caption); }
 
-void MainWindow::SetFontLabel(std::u16string_view text) { SetControlText(Control(kLabel4), text); }
+void MainWindow::SetFontLabel(std::u16string_view text) { SetControlText(Control(kFontNameLabel), text); }
 
 FaceStyle MainWindow::TextFont() const { return FaceStyleOf(textFontDescription_); }
 
@@ -255,7 +255,7 @@ FaceStyle MainWindow::TextFont() const { return FaceStyleOf(textFontDescription_
 void MainWindow::SetTextFont(const FaceStyle& font) {
   LOGFONTW description = TextFieldFont(font);
   OwnedFont created = CreateOwnedFont(description);
-  SendMessageW(Control(kEdit4), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
+  SendMessageW(Control(kTextField), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
   textFont_ = std::move(created);
   textFontDescription_ = description;
 }

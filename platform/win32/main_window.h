@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1: a small always-on-top window with the fields,
+// The main window: a small always-on-top window with the fields,
 // check boxes and buttons of a run. It implements the handlers' view of the
 // window (Form) and reports the user's actions to the handlers (FormEvents);
 // an exception that leaves a handler is shown in an error box captioned with
@@ -12,19 +12,21 @@
 #include <string>
 
 #include "app/form.h"
+#include "app/form_events.h"
 #include "platform/win32/about_box.h"
 #include "platform/win32/bar_progress.h"
 #include "platform/win32/base_window.h"
-#include "platform/win32/form_events.h"
 #include "platform/win32/win32_handles.h"
 
 class MainWindow final : public BaseWindow<MainWindow>, public Form {
  public:
-  // Creates the window, its controls and the about box, all hidden. The
-  // events must outlive the window.
-  MainWindow(std::u16string title, FormEvents& events);
+  // Creates the window, its controls and the about box, all hidden.
+  explicit MainWindow(std::u16string title);
   ~MainWindow() override;
 
+  // Where the user's actions go from now on; the events must outlive the
+  // window. Until then the window reports nothing.
+  void Attach(FormEvents& events) { events_ = &events; }
   // Shows the window with the text field focused.
   void Show(int showCommand);
   // Runs a handler; what escapes it is shown in the error box.
@@ -36,8 +38,8 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
 
   std::u16string FieldText(FormField field) const override;
   void SetFieldText(FormField field, std::u16string_view text) override;
-  int UpDownPosition() const override;
-  void SetUpDownPosition(int position) override;
+  int DivisionCount() const override;
+  void SetDivisionCount(int count) override;
   bool IsChecked(FormCheck box) const override;
   void SetChecked(FormCheck box, bool checked) override;
   void SetCreateCaption(std::u16string_view caption) override;
@@ -69,7 +71,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   bool NumberKeyPasses(WPARAM unit);
 
   std::u16string title_;
-  FormEvents& events_;
+  FormEvents* events_ = nullptr;
   HICON icon_;
   OwnedFont smallFont_, hatchFont_, textFont_;
   LOGFONTW textFontDescription_;

@@ -1,6 +1,7 @@
 // Sorvane.exe: sets the application title, creates the main window (whose
-// creation runs FormCreate) with its hidden about box, and runs the message
-// loop until the window closes (which runs FormDestroy).
+// creation is followed by the application reading its settings) with its
+// hidden about box, and runs the message loop until the window closes (which
+// writes the settings).
 
 #include <windows.h>
 #include <commctrl.h>
@@ -23,34 +24,6 @@ namespace {
 
 constexpr char16_t kApplicationTitle[] = u"Sorvane Ver.1.21b";
 
-// The window's events, handed to the application's handlers.
-class ApplicationEvents final : public FormEvents {
- public:
-  void Attach(Application& application) { application_ = &application; }
-
-  void FormCreate() override { application_->FormCreate(); }
-  void FormDestroy() override { application_->FormDestroy(); }
-  void ButtonClick(FormButton button) override {
-    switch (button) {
-      case FormButton::Create: return application_->Button2Click();
-      case FormButton::Convert: return application_->Button3Click();
-      case FormButton::Font: return application_->Button1Click();
-    }
-  }
-  void CheckBoxClick(FormCheck box) override {
-    switch (box) {
-      case FormCheck::DxfOut: return application_->CheckBox1Click();
-      case FormCheck::Hatch: return application_->CheckBox2Click();
-      case FormCheck::NoOutline: return application_->CheckBox3Click();
-    }
-  }
-  bool NumberKeyPress(char16_t unit) override { return application_->Edit1KeyPress(unit); }
-  void About1Click() override { application_->About1Click(); }
-
- private:
-  Application* application_ = nullptr;
-};
-
 void RegisterControlClasses() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                      ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
@@ -69,16 +42,15 @@ int RunMessageLoop(MainWindow& window) {
 
 int Run(int showCommand) {
   const std::filesystem::path executable(ExecutablePath());
-  ApplicationEvents events;
-  MainWindow window(kApplicationTitle, events);
+  MainWindow window(kApplicationTitle);
   GdiGlyphSource glyphs;
   Win32Desktop desktop;
   HostLink host{desktop};
   Win32AppFiles files;
   PrivateProfile settings(SettingsFilePath(executable).u16string());
   Application application(window, glyphs, host, files, settings, {executable, GetACP()});
-  events.Attach(application);
-  application.FormCreate();
+  window.Attach(application);
+  application.WindowCreated();
   window.Show(showCommand);
   return RunMessageLoop(window);
 }

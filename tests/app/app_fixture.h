@@ -62,7 +62,7 @@ class AppTest : public testing::Test {
   void Start(const std::filesystem::path& executable) {
     executable_ = executable;
     app_ = std::make_unique<Application>(form_, glyphs_, link_, files_, settings_, AppEnvironment{executable, 932});
-    app_->FormCreate();
+    app_->WindowCreated();
   }
 
   std::filesystem::path TemporaryDrawing() const {
@@ -72,7 +72,7 @@ class AppTest : public testing::Test {
   // The highest point of the "A" that starts the lettering: its contours are
   // the drawing's first polylines.
   double TopOfLeadingA(const std::vector<ReadEntity>& entities) {
-    const std::size_t contours = ReadGlyphOutline(glyphs_, U'A', form_.upDown).size();
+    const std::size_t contours = ReadGlyphOutline(glyphs_, U'A', form_.divisionCount).size();
     return TopOfFirstPolylines(entities, contours);
   }
 

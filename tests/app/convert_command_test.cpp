@@ -55,7 +55,7 @@ class ConvertTest : public AppTest {
 };
 
 TEST_F(ConvertTest, TrueTypeTextIsReplacedByLetteringOfItsFaceAndPlace) {
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
 
   EXPECT_EQ(ijcad_.Received(), ReadingRequests() + kStyleListing + InsertAndErase());
   EXPECT_EQ(form_.fields[FormField::Height], u"3.5");
@@ -74,8 +74,7 @@ TEST_F(ConvertTest, TrueTypeTextIsReplacedByLetteringOfItsFaceAndPlace) {
   ExpectAllOnLayer(entities, "MARK");
   EXPECT_NEAR(TopOfLeadingA(entities), 3.5, 1e-6);
   EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
-  EXPECT_FALSE(app_->Values().ConvertPending);
-  EXPECT_EQ(app_->Values().CurrentLayer, u"MARK");
+  EXPECT_EQ(app_->Values().currentLayer, u"MARK");
   EXPECT_TRUE(form_.errors.empty());
 }
 
@@ -92,7 +91,7 @@ class Flags : public ConvertTest, public testing::WithParamInterface<FlagCase> {
 
 TEST_P(Flags, NegateTheHeightForUpsideDownAndTheWidthForMirrored) {
   ijcad_.entityList = TextEntity(u"3.5", GetParam().flags, u"\"Standard\"");
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.fields[FormField::Height], GetParam().heightField);
   EXPECT_EQ(form_.fields[FormField::Width], GetParam().widthField);
   EXPECT_EQ(ijcad_.insertions.size(), 1u);
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, Flags,
 
 TEST_F(ConvertTest, HeightIsFilledInWithOneDecimalAndLetteredAtThat) {
   ijcad_.entityList = TextEntity(u"2.25", u"0", u"\"Standard\"", u"\"A\"");
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.fields[FormField::Height], u"2.3");
   ASSERT_EQ(ijcad_.insertions.size(), 1u);
   EXPECT_NEAR(TopOfLeadingA(ReadEntities(ijcad_.insertions[0].drawing)), 2.3, 1e-6);
@@ -127,7 +126,7 @@ class ListedFaces : public ConvertTest, public testing::WithParamInterface<FaceC
 TEST_P(ListedFaces, StyleWordsBecomeBoldAndItalic) {
   form_.textFont = {u"ＭＳ 明朝", true, true};
   ijcad_.fullFontName = GetParam().listed;
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.textFont, GetParam().expected);
   EXPECT_EQ(glyphs_.faces.back(), GetParam().expected);
   EXPECT_EQ(form_.fontLabel, u"FontName : " + GetParam().expected.face);
@@ -146,7 +145,7 @@ class TrueTypeFiles : public ConvertTest, public testing::WithParamInterface<std
 
 TEST_P(TrueTypeFiles, TakeTheListing) {
   ijcad_.styleEntry = StyleEntry(GetParam());
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_TRUE(form_.questions.empty());
   EXPECT_EQ(ijcad_.Received(), ReadingRequests() + kStyleListing + InsertAndErase());
 }
@@ -165,7 +164,7 @@ class ShxStyle : public ConvertTest {
 
 TEST_F(ShxStyle, AnsweredYesLettersInTheCurrentFace) {
   form_.yesAnswer = true;
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.questions, (std::vector<ShownMessage>{{u"SHXﾌｫﾝﾄです.TTF袋文字に変換しますか？", u"Sorvane"}}));
   EXPECT_EQ(ijcad_.Received(), ReadingRequests() + InsertAndErase());
   EXPECT_EQ(form_.fields[FormField::Height], u"3.5");
@@ -179,13 +178,12 @@ TEST_F(ShxStyle, AnsweredYesLettersInTheCurrentFace) {
 TEST_F(ShxStyle, AnsweredNoChangesNothingButRestoresTheWindow) {
   form_.yesAnswer = false;
   const auto fieldsBefore = form_.fields;
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.questions.size(), 1u);
   EXPECT_EQ(ijcad_.Received(), ReadingRequests());
   EXPECT_EQ(form_.fields, fieldsBefore);
   EXPECT_TRUE(ijcad_.insertions.empty());
   EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
-  EXPECT_FALSE(app_->Values().ConvertPending);
 }
 
 // Runs that end before anything is inserted: what was typed, in full.
@@ -199,16 +197,15 @@ std::ostream& operator<<(std::ostream& out, const EarlyEndCase& c) { return out 
 
 class EarlyEnds : public ConvertTest, public testing::WithParamInterface<EarlyEndCase> {};
 
-TEST_P(EarlyEnds, TypeNothingMoreAndLeaveConvertPendingClear) {
+TEST_P(EarlyEnds, TypeNothingMore) {
   GetParam().script(ijcad_);
   const auto fieldsBefore = form_.fields;
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(ijcad_.Received(), GetParam().typed);
   EXPECT_TRUE(ijcad_.insertions.empty());
   EXPECT_EQ(ijcad_.erasures, 0);
   EXPECT_TRUE(form_.questions.empty());
   EXPECT_EQ(form_.fields, fieldsBefore);
-  EXPECT_FALSE(app_->Values().ConvertPending);
   EXPECT_TRUE(form_.errors.empty());
 }
 
@@ -241,9 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
 // "0"; nothing is inserted or erased and the host's layer is not asked for.
 TEST_F(ConvertTest, InDxfModeTheLetteringGoesToANamedFile) {
   form_.checks[FormCheck::DxfOut] = true;
-  app_->CheckBox1Click();
+  app_->CheckBoxClick(FormCheck::DxfOut);
   form_.saveAnswer = (dir_.Path() / "ABC.DXF").u16string();
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
 
   EXPECT_EQ(ijcad_.Received(), ReadingRequests() + kStyleListing);
   EXPECT_EQ(form_.offeredNames, std::vector<std::u16string>{u"ABC.DXF"});
@@ -252,7 +249,6 @@ TEST_F(ConvertTest, InDxfModeTheLetteringGoesToANamedFile) {
   EXPECT_NEAR(TopOfLeadingA(entities), 3.5, 1e-6);
   EXPECT_TRUE(ijcad_.insertions.empty());
   EXPECT_EQ(ijcad_.erasures, 0);
-  EXPECT_FALSE(app_->Values().ConvertPending);
 }
 
 // Closing the tool while it waits for the entity list, or for the style
@@ -264,7 +260,7 @@ TEST_P(QuitDuringReading, EndsTheCommand) {
   desktop_.onPump = [&] {
     if (ijcad_.Received().ends_with(request)) desktop_.quitRequested = true;
   };
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   const std::u16string typed = ijcad_.Received();
   EXPECT_TRUE(typed.ends_with(request)) << Utf16ToUtf8(typed);
   EXPECT_TRUE(form_.questions.empty());
@@ -277,14 +273,14 @@ INSTANTIATE_TEST_SUITE_P(Waits, QuitDuringReading, testing::Values(0, 1));
 TEST_F(ConvertTest, StyleIsClearedEvenWhenNoFaceIsListed) {
   form_.textFont = {u"ＭＳ 明朝", true, true};
   ijcad_.fullFontName.clear();
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ 明朝", false, false}));
   EXPECT_EQ(glyphs_.faces.back(), form_.textFont);
 }
 
 TEST_F(ConvertTest, WithoutAHostNothingHappens) {
   ijcad_.host.Close();
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   EXPECT_EQ(ijcad_.Received(), u"");
   EXPECT_TRUE(form_.windowStates.empty());
 }
@@ -292,13 +288,12 @@ TEST_F(ConvertTest, WithoutAHostNothingHappens) {
 // An error inside the convert run ends both; the next create is a plain run.
 TEST_F(ConvertTest, FailedConvertRunLeavesTheNextCreatePlain) {
   Start(dir_.Path() / "missing" / "Sorvane.exe");
-  app_->Button3Click();
+  app_->ButtonClick(FormButton::Convert);
   ASSERT_EQ(form_.errors.size(), 1u);
-  EXPECT_FALSE(app_->Values().ConvertPending);
   EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
 
   Start(dir_.Path() / "Sorvane.exe");
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   ASSERT_EQ(ijcad_.insertions.size(), 1u);
   EXPECT_EQ(ijcad_.insertions[0].point, u"12.5,30");
   EXPECT_EQ(ijcad_.erasures, 0);

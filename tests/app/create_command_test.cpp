@@ -20,7 +20,7 @@ class CreateDxfTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     form_.checks[FormCheck::DxfOut] = true;
-    app_->CheckBox1Click();
+    app_->CheckBoxClick(FormCheck::DxfOut);
     form_.fields[FormField::Text] = u"ABC";
     form_.fields[FormField::Height] = u"12.5";
   }
@@ -30,7 +30,7 @@ class CreateDxfTest : public AppTest {
 TEST_F(CreateDxfTest, OffersTheTextAsNameWritesLayerZeroAndConfirms) {
   WriteFileBytes(Chosen(), "an older drawing");
   form_.saveAnswer = Chosen().u16string();
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_EQ(form_.offeredNames, std::vector<std::u16string>{u"ABC.DXF"});
   const std::vector<ReadEntity> entities = ReadEntities(ReadFileBytes(Chosen()));
@@ -39,13 +39,13 @@ TEST_F(CreateDxfTest, OffersTheTextAsNameWritesLayerZeroAndConfirms) {
   EXPECT_EQ(form_.messages, (std::vector<ShownMessage>{{u"DXFﾌｧｲﾙを作成しました. ", u"Sorvane2022"}}));
   EXPECT_TRUE(form_.errors.empty());
   EXPECT_EQ(ijcad_.Received(), u"");
-  EXPECT_EQ(app_->Values().CurrentLayer, u"0");
-  EXPECT_EQ(app_->Values().OutputPath, Chosen());
+  EXPECT_EQ(app_->Values().currentLayer, u"0");
+  EXPECT_EQ(app_->Values().outputPath, Chosen());
 }
 
 TEST_F(CreateDxfTest, CancelledDialogWritesAndDeletesNothing) {
   WriteFileBytes(Chosen(), "kept");
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_EQ(form_.offeredNames.size(), 1u);
   EXPECT_EQ(ReadFileBytes(Chosen()), "kept");
@@ -56,10 +56,10 @@ TEST_F(CreateDxfTest, CancelledDialogWritesAndDeletesNothing) {
 
 TEST_F(CreateDxfTest, BlankTextDoesNothingAtAll) {
   form_.fields[FormField::Text] = u" \t ";
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   form_.checks[FormCheck::DxfOut] = false;
-  app_->CheckBox1Click();
-  app_->Button2Click();
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_TRUE(form_.offeredNames.empty());
   EXPECT_TRUE(fs::is_empty(dir_.Path()));
@@ -86,8 +86,8 @@ TEST_P(FieldErrors, EndTheCommandWithTheConversionErrorBeforeAnythingElse) {
   form_.checks[FormCheck::Hatch] = c.hatch;
   for (const bool dxf : {true, false}) {
     form_.checks[FormCheck::DxfOut] = dxf;
-    app_->CheckBox1Click();
-    app_->Button2Click();
+    app_->CheckBoxClick(FormCheck::DxfOut);
+    app_->ButtonClick(FormButton::Create);
   }
   EXPECT_EQ(form_.errors, (std::vector<std::u16string>(2, c.message)));
   EXPECT_TRUE(form_.offeredNames.empty());
@@ -121,7 +121,7 @@ class CreateHostTest : public AppTest {
 };
 
 TEST_F(CreateHostTest, PlainRunOnTheHostLayerInsertsAtThePickedPoint) {
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   const std::u16string path = TemporaryDrawing().u16string();
   EXPECT_EQ(ijcad_.Received(), PlainRun(path));
@@ -135,7 +135,7 @@ TEST_F(CreateHostTest, PlainRunOnTheHostLayerInsertsAtThePickedPoint) {
   ExpectAllOnLayer(entities, "MARK");
   EXPECT_NEAR(TopOfLeadingA(entities), 10.0, 1e-6);
   EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
-  EXPECT_EQ(app_->Values().CurrentLayer, u"MARK");
+  EXPECT_EQ(app_->Values().currentLayer, u"MARK");
   EXPECT_TRUE(form_.errors.empty());
   EXPECT_TRUE(form_.messages.empty());
   // One step of the bar per character, the end, then 0.
@@ -146,10 +146,10 @@ TEST_F(CreateHostTest, PlainRunOnTheHostLayerInsertsAtThePickedPoint) {
 // a changed answer is not kept.
 TEST_F(CreateHostTest, SecondLayerQueryLeavesTheRunsLayer) {
   ijcad_.layerShownLater = u"\"OTHER\"";
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(ijcad_.Received(), PlainRun(TemporaryDrawing().u16string()));
   EXPECT_EQ(ijcad_.layerShown, u"\"OTHER\"");
-  EXPECT_EQ(app_->Values().CurrentLayer, u"MARK");
+  EXPECT_EQ(app_->Values().currentLayer, u"MARK");
   ASSERT_EQ(ijcad_.insertions.size(), 1u);
   ExpectAllOnLayer(ReadEntities(ijcad_.insertions[0].drawing), "MARK");
 }
@@ -158,7 +158,7 @@ TEST_F(CreateHostTest, SecondLayerQueryLeavesTheRunsLayer) {
 // the two activations of the run add one each.
 TEST_F(CreateHostTest, HostFrameComesForwardForEveryGlyph) {
   form_.fields[FormField::Text] = u"AB C";
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(std::ranges::count(desktop_.events, std::string("foreground")), 3 + 2);
 }
 
@@ -176,7 +176,7 @@ class PickEnds : public CreateHostTest, public testing::WithParamInterface<PickE
 TEST_P(PickEnds, InsertNothingAndRestoreTheWindow) {
   ijcad_.answer = GetParam().answer;
   ijcad_.pointReply = GetParam().reply;
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_EQ(ijcad_.Received(), kLayerQuery + kLayerQuery + kPointRequest + GetParam().typedAfterRequest);
   EXPECT_TRUE(ijcad_.insertions.empty());
@@ -201,16 +201,16 @@ TEST_F(CreateHostTest, ClicksDuringThePickWaitAreRefusedQuietly) {
     if (clicked || ijcad_.host.Prompt() != u"作成点(左下)を指示 : ") return;
     clicked = true;
     EXPECT_TRUE(form_.busy);
-    app_->Button2Click();
-    app_->Button3Click();
-    app_->Button1Click();
+    app_->ButtonClick(FormButton::Create);
+    app_->ButtonClick(FormButton::Convert);
+    app_->ButtonClick(FormButton::Font);
     form_.checks[FormCheck::DxfOut] = true;
-    app_->CheckBox1Click();
+    app_->CheckBoxClick(FormCheck::DxfOut);
     form_.checks[FormCheck::NoOutline] = true;
-    app_->CheckBox3Click();
-    EXPECT_FALSE(app_->Edit1KeyPress(u'5'));
+    app_->CheckBoxClick(FormCheck::NoOutline);
+    EXPECT_FALSE(app_->NumberKeyPress(u'5'));
   };
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_TRUE(clicked);
   EXPECT_EQ(ijcad_.Received(), PlainRun(TemporaryDrawing().u16string()));
@@ -219,15 +219,15 @@ TEST_F(CreateHostTest, ClicksDuringThePickWaitAreRefusedQuietly) {
   EXPECT_FALSE(form_.checks[FormCheck::DxfOut]);
   EXPECT_FALSE(form_.checks[FormCheck::NoOutline]);
   EXPECT_FALSE(form_.checks[FormCheck::Hatch]);
-  EXPECT_FALSE(app_->Values().DxfMode);
+  EXPECT_FALSE(app_->Values().dxfMode);
   EXPECT_EQ(form_.createCaption, u"作成");
   EXPECT_EQ(form_.busyChanges, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(app_->Edit1KeyPress(u'5'));
+  EXPECT_TRUE(app_->NumberKeyPress(u'5'));
 }
 
 TEST_F(CreateHostTest, WithoutARunningHostEndsQuietlyBeforeWriting) {
   ijcad_.host.Close();
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(ijcad_.Received(), u"");
   EXPECT_FALSE(fs::exists(TemporaryDrawing()));
   EXPECT_TRUE(form_.errors.empty());
@@ -239,7 +239,7 @@ class RefusedLayers : public CreateHostTest, public testing::WithParamInterface<
 
 TEST_P(RefusedLayers, EndTheRunBeforeAnythingIsWritten) {
   ijcad_.layerShown = GetParam();
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(ijcad_.Received(), kLayerQuery);
   EXPECT_FALSE(fs::exists(TemporaryDrawing()));
   ASSERT_EQ(form_.errors.size(), 1u);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, RefusedLayers,
 
 TEST_F(CreateHostTest, UnwritableTemporaryDrawingEndsWithTheWritersErrorAndTypesNoInsert) {
   Start(dir_.Path() / "missing" / "Sorvane.exe");
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(ijcad_.Received(), kLayerQuery);
   ASSERT_EQ(form_.errors.size(), 1u);
   EXPECT_NE(form_.errors[0].find(TemporaryDrawing().u16string()), std::u16string::npos)
@@ -268,7 +268,7 @@ TEST_F(CreateHostTest, PathWithABlankIsTypedByItsBlankFreeName) {
   Start(dir_.Path() / "Program Files" / "Sorvane.exe");
   const fs::path blankFree = dir_.Path() / "PROGRA~1" / "Sorvane.dxf";
   files_.blankFreeNames[TemporaryDrawing()] = blankFree;
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_EQ(ijcad_.Received(), PlainRun(blankFree.u16string()));
   ASSERT_EQ(ijcad_.insertions.size(), 1u);
@@ -279,7 +279,7 @@ TEST_F(CreateHostTest, PathWithABlankIsTypedByItsBlankFreeName) {
 TEST_F(CreateHostTest, PathWithABlankAndNoBlankFreeNameIsNeverTyped) {
   fs::create_directory(dir_.Path() / "Program Files");
   Start(dir_.Path() / "Program Files" / "Sorvane.exe");
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
 
   EXPECT_EQ(ijcad_.Received(), kLayerQuery);
   ASSERT_EQ(form_.errors.size(), 1u);
@@ -290,7 +290,7 @@ TEST_F(CreateHostTest, PathWithABlankAndNoBlankFreeNameIsNeverTyped) {
 // The drawing gone when the host should read it (another program removed it).
 TEST_F(CreateHostTest, MissingDrawingAfterTheRunIsReportedAndNothingIsTyped) {
   files_.hidden.insert(TemporaryDrawing());
-  app_->Button2Click();
+  app_->ButtonClick(FormButton::Create);
   EXPECT_EQ(ijcad_.Received(), kLayerQuery);
   EXPECT_EQ(form_.messages, (std::vector<ShownMessage>{{u"DXFファイルの作成に失敗しました. ", u"Sorvane"}}));
   EXPECT_TRUE(ijcad_.insertions.empty());

@@ -21,9 +21,9 @@ class FakeForm final : public Form {
  public:
   std::u16string FieldText(FormField field) const override { return fields.at(field); }
   void SetFieldText(FormField field, std::u16string_view text) override { fields[field] = text; }
-  int UpDownPosition() const override { return upDown; }
-  void SetUpDownPosition(int position) override {
-    upDown = position;
+  int DivisionCount() const override { return divisionCount; }
+  void SetDivisionCount(int position) override {
+    divisionCount = position;
     const std::string digits = std::to_string(position);
     fields[FormField::Division] = std::u16string(digits.begin(), digits.end());
   }
@@ -63,7 +63,7 @@ class FakeForm final : public Form {
       {FormField::Text, u"IJCAD"},   {FormField::Division, u"5"}, {FormField::Pitch, u"2.0"},
       {FormField::HatchAngle, u"0"},
   };
-  int upDown = 5;
+  int divisionCount = 5;
   std::map<FormCheck, bool> checks = {
       {FormCheck::DxfOut, false}, {FormCheck::Hatch, false}, {FormCheck::NoOutline, false}};
   std::u16string createCaption = u"作成";

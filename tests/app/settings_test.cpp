@@ -34,17 +34,16 @@ TEST_F(SettingsTest, FirstStartShowsEveryDefaultAndWritesExactlyThoseAtExit) {
                                                                {FormField::Division, u"5"},
                                                                {FormField::Pitch, u"2.0"},
                                                                {FormField::HatchAngle, u"0.0"}}));
-  EXPECT_EQ(form_.upDown, 5);
+  EXPECT_EQ(form_.divisionCount, 5);
   EXPECT_FALSE(form_.checks[FormCheck::NoOutline]);
   EXPECT_FALSE(form_.checks[FormCheck::Hatch]);
   EXPECT_FALSE(form_.checks[FormCheck::DxfOut]);
   EXPECT_EQ(form_.createCaption, u"作成");
-  EXPECT_TRUE(app_->Values().HostMode);
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ Ｐ明朝"}));
   EXPECT_EQ(glyphs_.faces.back(), form_.textFont);
   EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
 
-  app_->FormDestroy();
+  app_->WindowClosing();
   EXPECT_EQ(settings_.writtenKeys, kKeysInOrder);
   EXPECT_EQ(settings_.values, (std::map<std::u16string, std::u16string>{
                                   {u"TextH", u"200.0"}, {u"TextW", u"1.0"}, {u"TextO", u"0.0"}, {u"TextB", u"5"},
@@ -97,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Combinations, CheckStarts,
 TEST_F(SettingsTest, DxfOutStartsInDxfMode) {
   settings_.values = {{u"DxfOut", u"1"}};
   Start(executable_);
-  EXPECT_TRUE(app_->Values().DxfMode);
-  EXPECT_FALSE(app_->Values().HostMode);
+  EXPECT_TRUE(app_->Values().dxfMode);
   EXPECT_EQ(form_.createCaption, u"DXF");
 }
 
@@ -173,7 +171,7 @@ TEST_F(SettingsTest, EmptyFontKeepsTheDesignerFaceAndAStoredFaceIsUsed) {
 
 TEST_F(SettingsTest, WritingStopsAtTheFirstFailingKeyWithAnErrorNamingTheFile) {
   settings_.failingKey = u"HatchP";
-  app_->FormDestroy();
+  app_->WindowClosing();
   EXPECT_EQ(settings_.writtenKeys, (std::vector<std::u16string>{u"TextH", u"TextW", u"TextO", u"TextB"}));
   ASSERT_EQ(form_.errors.size(), 1u);
   EXPECT_NE(form_.errors[0].find(u"Sorvane.ini"), std::u16string::npos);

@@ -28,9 +28,9 @@ TEST_P(Couplings, NoOutlineImpliesHatching) {
   form_.checks[FormCheck::Hatch] = c.hatch;
   form_.checks[c.clicked] = !form_.checks[c.clicked];
   if (c.clicked == FormCheck::NoOutline) {
-    app_->CheckBox3Click();
+    app_->CheckBoxClick(FormCheck::NoOutline);
   } else {
-    app_->CheckBox2Click();
+    app_->CheckBoxClick(FormCheck::Hatch);
   }
   EXPECT_EQ(form_.checks[FormCheck::NoOutline], c.noOutlineAfter);
   EXPECT_EQ(form_.checks[FormCheck::Hatch], c.hatchAfter);
@@ -46,15 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppTest, OutputSwitchSetsTheModesAndTheCaption) {
   form_.checks[FormCheck::DxfOut] = true;
-  app_->CheckBox1Click();
-  EXPECT_TRUE(app_->Values().DxfMode);
-  EXPECT_FALSE(app_->Values().HostMode);
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  EXPECT_TRUE(app_->Values().dxfMode);
   EXPECT_EQ(form_.createCaption, u"DXF");
 
   form_.checks[FormCheck::DxfOut] = false;
-  app_->CheckBox1Click();
-  EXPECT_FALSE(app_->Values().DxfMode);
-  EXPECT_TRUE(app_->Values().HostMode);
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  EXPECT_FALSE(app_->Values().dxfMode);
   EXPECT_EQ(form_.createCaption, u"作成");
 }
 
@@ -66,7 +64,7 @@ struct KeyCase {
 class KeyFilter : public AppTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyFilter, PassesDigitsPeriodMinusAndBackspaceOnly) {
-  EXPECT_EQ(app_->Edit1KeyPress(GetParam().key), GetParam().passes) << int(GetParam().key);
+  EXPECT_EQ(app_->NumberKeyPress(GetParam().key), GetParam().passes) << int(GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
@@ -78,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
 TEST_F(AppTest, FontDialogTakesFaceAndStyleFromEditFourOnwards) {
   form_.textFont = {u"ＭＳ Ｐ明朝", false, true};
   form_.fontAnswer = FaceStyle{u"ＭＳ ゴシック", true, false};
-  app_->Button1Click();
+  app_->ButtonClick(FormButton::Font);
 
   EXPECT_EQ(form_.fontDialogStarts, (std::vector<FaceStyle>{{u"ＭＳ Ｐ明朝", false, true}}));
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ ゴシック", true, false}));
@@ -86,13 +84,13 @@ TEST_F(AppTest, FontDialogTakesFaceAndStyleFromEditFourOnwards) {
   EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ ゴシック");
 
   // Only the face is stored: the style lives until the application ends.
-  app_->FormDestroy();
+  app_->WindowClosing();
   EXPECT_EQ(settings_.values[u"Font"], u"ＭＳ ゴシック");
 }
 
 TEST_F(AppTest, CancelledFontDialogChangesNothing) {
   const std::size_t facesBefore = glyphs_.faces.size();
-  app_->Button1Click();
+  app_->ButtonClick(FormButton::Font);
   EXPECT_EQ(form_.fontDialogStarts.size(), 1u);
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ Ｐ明朝"}));
   EXPECT_EQ(glyphs_.faces.size(), facesBefore);
@@ -100,7 +98,7 @@ TEST_F(AppTest, CancelledFontDialogChangesNothing) {
 }
 
 TEST_F(AppTest, AboutShowsTheBox) {
-  app_->About1Click();
+  app_->AboutClick();
   EXPECT_EQ(form_.aboutShown, 1);
 }
 

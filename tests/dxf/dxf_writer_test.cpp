@@ -45,7 +45,7 @@ class DxfWriterTest : public testing::Test {
 };
 
 TEST_F(DxfWriterTest, ThreeVertexPolylineGivesTheWhole80LineFile) {
-  const std::vector<TAcadPoint> triangle = {{0, 0, 0}, {12.5L, -3.25L, 7}, {1234.5L, -0.0000004L, -7}};
+  const std::vector<DrawingPoint> triangle = {{0, 0, 0}, {12.5L, -3.25L, 7}, {1234.5L, -0.0000004L, -7}};
   const std::string file = FileOfRun([&](DrawingBuffer& b) { b.AddPolyline(u"0", triangle); });
 
   const std::string expected = kOpening + Lines({
@@ -76,7 +76,7 @@ TEST_F(DxfWriterTest, DrawingWithoutEntitiesIsOpeningAndClosing) {
 
 struct ShortPolylineCase {
   const char* label;
-  std::vector<TAcadPoint> vertices;
+  std::vector<DrawingPoint> vertices;
   std::string entity;
 };
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every entity names its own layer, also when the layer changes from one
 // entity to the next and back.
 TEST_F(DxfWriterTest, EachEntityCarriesItsOwnLayerInTheCodePage) {
-  const TAcadPoint vertex[] = {{1, 2, 0}};
+  const DrawingPoint vertex[] = {{1, 2, 0}};
   const std::string file = FileOfRun([&](DrawingBuffer& b) {
     b.AddPolyline(u"図面", vertex);
     b.AddLine(u"hatch lines", {0, 0, 0}, {1, 1, 0});

@@ -15,7 +15,7 @@
 // The 80 bits of the extended value (the rest of its storage is padding).
 inline bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-inline bool SamePoint(const TAcadPoint& a, const TAcadPoint& b) {
+inline bool SamePoint(const DrawingPoint& a, const DrawingPoint& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
@@ -23,8 +23,8 @@ inline void ExpectSameCrossings(const HatchCrossings& got, const HatchCrossings&
   EXPECT_EQ(got.n, want.n);
   ASSERT_EQ(got.entries.size(), want.entries.size());
   for (std::size_t j = 0; j < got.entries.size(); ++j) {
-    ASSERT_EQ(got.entries[j].no, want.entries[j].no) << "entry " << j;
-    ASSERT_TRUE(SamePoint(got.entries[j].pt, want.entries[j].pt)) << "entry " << j;
+    ASSERT_EQ(got.entries[j].scanLine, want.entries[j].scanLine) << "entry " << j;
+    ASSERT_TRUE(SamePoint(got.entries[j].point, want.entries[j].point)) << "entry " << j;
   }
 }
 
@@ -44,18 +44,18 @@ inline void ExpectSameLines(const std::vector<RecordedEntity>& got, const std::v
 // order such a group any way only because it holds one point several times
 // (it falls back to the exchange sort otherwise): checks that generated
 // crossings are like that, and gives the number of tied pairs.
-inline int CheckTiesHoldOnePoint(const std::vector<TKpPos>& entries, const OutlineParams& params) {
-  std::map<std::int32_t, std::vector<TAcadPoint>> byLine;
-  for (const TKpPos& e : entries) byLine[e.no].push_back(e.pt);
+inline int CheckTiesHoldOnePoint(const std::vector<HatchCrossing>& entries, const OutlineParams& params) {
+  std::map<std::int32_t, std::vector<DrawingPoint>> byLine;
+  for (const HatchCrossing& e : entries) byLine[e.scanLine].push_back(e.point);
   const long double startX = params.x0 - 200.0L * params.scale * params.widthFactor;
   int ties = 0;
-  for (const auto& [no, points] : byLine) {
-    const TAcadPoint start{startX, points[0].y, 0};
+  for (const auto& [lineIndex, points] : byLine) {
+    const DrawingPoint start{startX, points[0].y, 0};
     for (std::size_t a = 0; a < points.size(); ++a) {
       for (std::size_t b = a + 1; b < points.size(); ++b) {
         if (PointDistance(points[a], start) != PointDistance(points[b], start)) continue;
         ++ties;
-        EXPECT_TRUE(SamePoint(points[a], points[b])) << "line " << no;
+        EXPECT_TRUE(SamePoint(points[a], points[b])) << "line " << lineIndex;
       }
     }
   }

@@ -108,7 +108,7 @@ struct Coverage {
 void Tally(const HatchRun& run, const OutlineParams& params, Coverage& coverage) {
   const auto& e = run.crossings.entries;
   for (std::size_t j = 1; j < e.size(); ++j) {
-    if (e[j].no == e[j - 1].no && PointDistance(e[j].pt, e[j - 1].pt) < 0.00001L) ++coverage.coincident;
+    if (e[j].scanLine == e[j - 1].scanLine && PointDistance(e[j].point, e[j - 1].point) < 0.00001L) ++coverage.coincident;
   }
   coverage.tiedDistances += CheckTiesHoldOnePoint(e, params);
   coverage.lines += static_cast<int>(run.lines.size());

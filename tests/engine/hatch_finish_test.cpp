@@ -12,7 +12,7 @@
 
 namespace {
 
-// The line no = 9 of H = 100, P = 10 (N = 17) lies at Y = 66; with the
+// The line scanLine = 9 of H = 100, P = 10 (N = 17) lies at Y = 66; with the
 // default numbers it starts at x = -200.
 constexpr long double kY = 66;
 
@@ -73,7 +73,7 @@ TEST(HatchFinish, TiedDistancesOfDifferentPointsComeOutAsTheExchangeSortLeavesTh
 
 TEST(HatchFinish, LinesComeInScanLineOrderAndAlongEachLineWhateverTheStoringOrder) {
   HatchCrossings crossings = OnOneLine({});
-  const TKpPos stored[] = {{5, {60, 0, 0}}, {2, {30, 0, 0}}, {5, {50, 0, 0}},
+  const HatchCrossing stored[] = {{5, {60, 0, 0}}, {2, {30, 0, 0}}, {5, {50, 0, 0}},
                            {2, {20, 0, 0}}, {2, {-5, 0, 0}}, {2, {-7, 0, 0}}};
   crossings.entries.assign(std::begin(stored), std::end(stored));
   const std::vector<RecordedEntity> lines = Finish(Generator::kProduction, crossings);

@@ -26,7 +26,7 @@ TEST(HatchGenerator, EachGlyphGetsItsOwnLinesAfterItsPolylines) {
   HatchGenerator hatch(DeriveHatchSpacing(u"140", u"10"));
   RecordingSink sink;
   StillProgress progress;
-  LayoutContext context{glyphs, sink, progress, u"L", true, {}, &hatch};
+  LayoutContext context{glyphs, sink, progress, u"L", {}, &hatch};
   BuildOutlineText(u"AA", params, context);
 
   ASSERT_EQ(sink.entities.size(), 2u * (1 + 14));

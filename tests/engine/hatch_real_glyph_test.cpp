@@ -96,7 +96,7 @@ TEST_P(RealGlyphs, GiveTheReferenceOutputBitForBit) {
   BothGenerators both(DeriveHatchSpacing(c.fields.height, c.pitch));
   RecordingSink outlines;
   SilentProgress progress;
-  LayoutContext context{glyphs, outlines, progress, u"0", true, {}, &both};
+  LayoutContext context{glyphs, outlines, progress, u"0", {}, &both};
   BuildOutlineText(Utf8ToUtf16(c.text), params, context);
   EXPECT_EQ(both.glyphs, static_cast<int>(Utf8ToUtf16(c.text).size()));
   EXPECT_GT(both.referenceLines.entities.size(), 100u);

@@ -13,8 +13,8 @@ namespace {
 constexpr long double kHalfPi = std::numbers::pi_v<long double> / 2;
 
 struct Segment {
-  TAcadPoint a;
-  TAcadPoint b;
+  DrawingPoint a;
+  DrawingPoint b;
 };
 
 struct Family {
@@ -28,8 +28,8 @@ Family FamilyOf(const HatchSpacing& spacing) {
 
 std::int32_t LastLine(std::int32_t n) { return n < 0 ? -n : n; }
 
-long double LineY(const Family& f, const OutlineParams& params, std::int32_t no) {
-  const long double k = f.n > 0 ? no + 1 : -(no + 1);
+long double LineY(const Family& f, const OutlineParams& params, std::int32_t lineIndex) {
+  const long double k = f.n > 0 ? lineIndex + 1 : -(lineIndex + 1);
   return params.y0 + f.pitch * k - f.pitch * f.n / 5;
 }
 
@@ -37,8 +37,8 @@ long double LineStartX(const OutlineParams& params) {
   return params.x0 - 200.0L * params.scale * params.widthFactor;
 }
 
-Segment ScanLine(const Family& f, const OutlineParams& params, std::int32_t no) {
-  const long double y = LineY(f, params, no);
+Segment ScanLine(const Family& f, const OutlineParams& params, std::int32_t lineIndex) {
+  const long double y = LineY(f, params, lineIndex);
   const long double endX = params.x0 + 400.0L * params.scale * params.widthFactor;
   return {{LineStartX(params), y, 0}, {endX, y, 0}};
 }
@@ -49,18 +49,18 @@ Segment OffsetLine(const Segment& line) {
 }
 
 Segment ExtendedEdge(const Contour& contour, const OutlineParams& params, std::size_t i) {
-  const TAcadPoint a = PlaceGlyphPoint(contour[i], params);
-  const TAcadPoint b = PlaceGlyphPoint(contour[(i + 1) % contour.size()], params);
+  const DrawingPoint a = PlaceGlyphPoint(contour[i], params);
+  const DrawingPoint b = PlaceGlyphPoint(contour[(i + 1) % contour.size()], params);
   const double theta = static_cast<double>(PointAngle(a, b));
   return {PolarPoint(a, theta, -0.00001), PolarPoint(b, theta, 0.00001)};
 }
 
-bool Near(const TAcadPoint& p, const TAcadPoint& q) {
+bool Near(const DrawingPoint& p, const DrawingPoint& q) {
   return std::fabs(p.x - q.x) < 0.00001L && std::fabs(p.y - q.y) < 0.00001L;
 }
 
 bool OffsetCrosses(const Segment& offset, const Segment& edge) {
-  TAcadPoint unused;
+  DrawingPoint unused;
   return IntersectSegments(offset.a, offset.b, edge.a, edge.b, true, unused);
 }
 
@@ -68,28 +68,28 @@ bool BothOrNeither(const Segment& offset, const Segment& e1, const Segment& e2) 
   return OffsetCrosses(offset, e1) == OffsetCrosses(offset, e2);
 }
 
-// One pass of the contour over scan line `no`.
-void Pass(const Contour& contour, const OutlineParams& params, const Family& f, std::int32_t no,
+// One pass of the contour over scan line `lineIndex`.
+void Pass(const Contour& contour, const OutlineParams& params, const Family& f, std::int32_t lineIndex,
           HatchCrossings& crossings) {
-  const Segment line = ScanLine(f, params, no);
+  const Segment line = ScanLine(f, params, lineIndex);
   const Segment offset = OffsetLine(line);
   const std::size_t n = contour.size();
   bool hasFirst = false;
-  TAcadPoint first;
+  DrawingPoint first;
   Segment firstEdge{};
   Segment previousEdge{};
   for (std::size_t i = 0; i < n; ++i) {
     const Segment edge = ExtendedEdge(contour, params, i);
-    TAcadPoint x;
+    DrawingPoint x;
     if (IntersectSegments(line.a, line.b, edge.a, edge.b, true, x)) {
       bool store = true;
       if (i == n - 1 && i >= 1 && hasFirst && Near(x, first)) {
         store = BothOrNeither(offset, edge, firstEdge);
-      } else if (i >= 1 && !crossings.entries.empty() && Near(x, crossings.entries.back().pt)) {
+      } else if (i >= 1 && !crossings.entries.empty() && Near(x, crossings.entries.back().point)) {
         store = BothOrNeither(offset, edge, previousEdge);
       }
       if (store) {
-        crossings.entries.push_back({no, x});
+        crossings.entries.push_back({lineIndex, x});
         if (!hasFirst) {
           hasFirst = true;
           first = x;
@@ -101,15 +101,15 @@ void Pass(const Contour& contour, const OutlineParams& params, const Family& f, 
   }
 }
 
-std::vector<TAcadPoint> Gather(const HatchCrossings& crossings, std::int32_t no) {
-  std::vector<TAcadPoint> points;
-  for (const TKpPos& e : crossings.entries) {
-    if (e.no == no) points.push_back(e.pt);
+std::vector<DrawingPoint> Gather(const HatchCrossings& crossings, std::int32_t lineIndex) {
+  std::vector<DrawingPoint> points;
+  for (const HatchCrossing& e : crossings.entries) {
+    if (e.scanLine == lineIndex) points.push_back(e.point);
   }
   return points;
 }
 
-void ExchangeSort(std::vector<TAcadPoint>& points, const TAcadPoint& from) {
+void ExchangeSort(std::vector<DrawingPoint>& points, const DrawingPoint& from) {
   for (std::size_t u = 0; u + 1 < points.size(); ++u) {
     for (std::size_t v = u + 1; v < points.size(); ++v) {
       if (PointDistance(points[v], from) < PointDistance(points[u], from)) std::swap(points[u], points[v]);
@@ -124,16 +124,16 @@ void ReferenceHatchContour(const Contour& contour, const OutlineParams& params, 
   const Family f = FamilyOf(spacing);
   crossings.n = f.n;
   crossings.spacing = spacing;
-  for (std::int32_t no = 0; no <= LastLine(f.n); ++no) Pass(contour, params, f, no, crossings);
+  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f.n); ++lineIndex) Pass(contour, params, f, lineIndex, crossings);
 }
 
 void ReferenceHatchFinish(const HatchCrossings& crossings, const OutlineParams& params,
                           std::u16string_view layer, DrawingSink& sink) {
   const Family f{crossings.n, crossings.spacing.pitch};
-  for (std::int32_t no = 0; no <= LastLine(f.n); ++no) {
-    std::vector<TAcadPoint> points = Gather(crossings, no);
+  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f.n); ++lineIndex) {
+    std::vector<DrawingPoint> points = Gather(crossings, lineIndex);
     if (points.empty()) continue;
-    ExchangeSort(points, {LineStartX(params), LineY(f, params, no), 0});
+    ExchangeSort(points, {LineStartX(params), LineY(f, params, lineIndex), 0});
     if (points.size() % 2 != 0) continue;
     for (std::size_t j = 0; j + 1 < points.size(); j += 2) {
       if (PointDistance(points[j], points[j + 1]) > 0.001L) sink.AddLine(layer, points[j], points[j + 1]);

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_sink.h"
 #include "engine/glyph_outline.h"
 #include "engine/hatch.h"
 #include "engine/outline_params.h"

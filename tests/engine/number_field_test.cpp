@@ -105,7 +105,7 @@ TEST(OutlineParams, PlacementScalesShearsAndShiftsInExtendedPrecision) {
   p.obliqueTangent = 0.25;
   p.x0 = 1000;
   p.y0 = -7;
-  const TAcadPoint q = PlaceGlyphPoint({10, 40}, p);
+  const DrawingPoint q = PlaceGlyphPoint({10, 40}, p);
   EXPECT_EQ(q.x, 10 * 0.5 * -2 + 40 * 0.5 * 0.25 + 1000);
   EXPECT_EQ(q.y, 40 * 0.5 - 7);
   EXPECT_EQ(q.z, 0);

@@ -28,15 +28,15 @@ struct GeometryCase {
   long double xTolerance = 0;  // y and z are always exact
 };
 
-Outcome Point(const TAcadPoint& p) { return {true, p.x, p.y, p.z}; }
+Outcome Point(const DrawingPoint& p) { return {true, p.x, p.y, p.z}; }
 Outcome Value(long double v) { return {true, v, 0, 0}; }
 
 // An untouched output point keeps these values.
-constexpr TAcadPoint kSentinel{111, 222, 333};
+constexpr DrawingPoint kSentinel{111, 222, 333};
 constexpr Outcome kNotFound{false, 111, 222, 333};
 
-Outcome Intersect(TAcadPoint p1, TAcadPoint p2, TAcadPoint p3, TAcadPoint p4, bool segmentsOnly = true) {
-  TAcadPoint r = kSentinel;
+Outcome Intersect(DrawingPoint p1, DrawingPoint p2, DrawingPoint p3, DrawingPoint p4, bool segmentsOnly = true) {
+  DrawingPoint r = kSentinel;
   const bool found = IntersectSegments(p1, p2, p3, p4, segmentsOnly, r);
   return {found, r.x, r.y, r.z};
 }
@@ -47,8 +47,8 @@ long double Atan2Angle(long double dy, long double dx) {
   return a < 0 ? a + 2 * kPi : a;
 }
 
-const TAcadPoint kBase{10, 20, 3};
-const TAcadPoint kO{0, 0, 0};
+const DrawingPoint kBase{10, 20, 3};
+const DrawingPoint kO{0, 0, 0};
 
 const GeometryCase kCases[] = {
     // PolarPoint: the axis shortcuts move one coordinate only, exactly.

@@ -48,7 +48,7 @@ struct LayoutRun {
   std::vector<std::string> hatchLog;
   LoggingHatch hatch{hatchLog};
   RecordingNotices notices;
-  LayoutContext context{glyphs, sink, progress, u"0", true, {}, nullptr, &notices};
+  LayoutContext context{glyphs, sink, progress, u"0", {}, nullptr, &notices};
 
   OutlineParams Lay(std::u16string_view text, OutlineFields fields) {
     context.hatch = &hatch;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextLayout, ObliqueMovesAPointByItsScaledHeightTimesTheTangent) {
   LayoutRun run;
   const OutlineParams params = run.Lay(u"A", {.height = u"160", .oblique = u"15"});
-  const TAcadPoint apex = run.sink.entities[0].points[2];
+  const DrawingPoint apex = run.sink.entities[0].points[2];
   EXPECT_NEAR(params.obliqueTangent, 0.2679491924311227, 1e-15);
   EXPECT_NEAR(static_cast<double>(apex.x), 50 + 160 * params.obliqueTangent, 1e-12);
 }
@@ -263,15 +263,15 @@ TEST(TextLayout, ScaleBeyondADoubleForALowReferenceStops) {
   EXPECT_TRUE(run.sink.entities.empty());
 }
 
-TEST(TextLayout, DisabledEmissionDrawsNothingButStillRunsTheHook) {
+TEST(TextLayout, TheHookRunsBeforeEveryDrawnGlyph) {
   LayoutRun run;
-  int hooks = 0;
-  run.context.emitEnabled = false;
-  run.context.beforeGlyph = [&] { ++hooks; };
-  run.Lay(u"A B", {.hatch = true});
-  EXPECT_EQ(hooks, 2);
-  EXPECT_TRUE(run.sink.entities.empty());
-  EXPECT_TRUE(run.hatchLog.empty());
+  std::vector<std::size_t> entitiesAtHook;
+  run.context.beforeGlyph = [&] { entitiesAtHook.push_back(run.sink.entities.size()); };
+  run.Lay(u"A B", {});
+  ASSERT_EQ(entitiesAtHook.size(), 2u);
+  EXPECT_EQ(entitiesAtHook[0], 0u);
+  EXPECT_GT(entitiesAtHook[1], 0u);
+  EXPECT_LT(entitiesAtHook[1], run.sink.entities.size());
 }
 
 TEST(TextLayout, HatchPointsFollowEachContourAndTheLastOne) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 #include "engine/errors.h"
 #include "engine/number_field.h"
 #include "engine/utf16.h"

@@ -22,7 +22,7 @@ namespace {
 constexpr int kGroupCodes[] = {-1, 0, 1, 3, 7, 10, 40, 41, 51, 71};
 
 void ReadEntityList(std::u16string_view text) {
-  TAcadPoint point;
+  DrawingPoint point;
   ParsePointText(text, point);
   for (const int code : kGroupCodes) ParsePointText(GroupValue(code, text), point);
   TextBetween(u"=", u"(", text);

@@ -96,7 +96,7 @@ struct PointCase {
 class PointText : public testing::TestWithParam<PointCase> {};
 
 TEST_P(PointText, ReadsTwoOrThreeNumbersWithThePeriod) {
-  TAcadPoint point{9, 9, 9};
+  DrawingPoint point{9, 9, 9};
   EXPECT_EQ(ParsePointText(GetParam().text, point), GetParam().ok);
   EXPECT_EQ(point.x, GetParam().x);
   EXPECT_EQ(point.y, GetParam().y);

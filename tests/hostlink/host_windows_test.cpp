@@ -36,9 +36,9 @@ TEST_P(Discovery, FindsTheWindowsThatPassEveryRule) {
   HostLink host{desktop};
 
   EXPECT_EQ(FindHostTextWindow(host), expected(GetParam().text));
-  EXPECT_EQ(host.HostWindows.MainWindow, expected(GetParam().main));
+  EXPECT_EQ(host.windows.mainWindow, expected(GetParam().main));
   if (GetParam().main >= 0) {
-    EXPECT_EQ(host.HostWindows.ProcessId, GetParam().windows[GetParam().main].process);
+    EXPECT_EQ(host.windows.processId, GetParam().windows[GetParam().main].process);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(Discovery, TextWindowTitleGoesThroughTheLocaleCollationSixUnitsLong) {
   HostLink host{desktop};
 
   EXPECT_EQ(FindHostTextWindow(host), text);
-  EXPECT_EQ(host.HostWindows.MainWindow, main);
+  EXPECT_EQ(host.windows.mainWindow, main);
   EXPECT_EQ(compared.back(), u"ＩＪＣＡＤ ");
 }
 
@@ -97,7 +97,7 @@ TEST(Discovery, PromptBoxIsTheFirstChildOfTheTextWindowsFirstChild) {
   HostLink host{desktop};
 
   EXPECT_EQ(FindHostTextWindow(host), ijcad.textWindow);
-  EXPECT_EQ(host.HostWindows.PromptBox, ijcad.promptLine);
+  EXPECT_EQ(host.windows.promptBox, ijcad.promptLine);
   EXPECT_EQ(ReadHostPrompt(host), u"コマンド: ");
 }
 
@@ -110,14 +110,14 @@ TEST(Discovery, AClosedHostLeavesDeadHandlesUntilANewHostIsFound) {
 
   first.Close();
   EXPECT_FALSE(IsHostAlive(host));
-  EXPECT_EQ(host.HostWindows.MainWindow, first.mainWindow);
+  EXPECT_EQ(host.windows.mainWindow, first.mainWindow);
   EXPECT_EQ(FindHostTextWindow(host), first.textWindow);
-  EXPECT_EQ(host.HostWindows.PromptBox, WindowHandle{0});
+  EXPECT_EQ(host.windows.promptBox, WindowHandle{0});
   EXPECT_EQ(ReadHostPrompt(host), u"");
 
   FakeHost second(desktop, {.process = 2});
   EXPECT_EQ(FindHostWindow(host), second.mainWindow);
-  EXPECT_EQ(host.HostWindows.ProcessId, 2u);
+  EXPECT_EQ(host.windows.processId, 2u);
   EXPECT_TRUE(IsHostAlive(host));
 }
 

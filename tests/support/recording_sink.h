@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "dxf/drawing_sink.h"
+#include "engine/drawing_sink.h"
 
 struct RecordedEntity {
   bool isLine = false;
   std::u16string layer;
-  std::vector<TAcadPoint> points;
+  std::vector<DrawingPoint> points;
 };
 
 class RecordingSink : public DrawingSink {
  public:
-  void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) override {
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override {
     entities.push_back({false, std::u16string(layer), {vertices.begin(), vertices.end()}});
   }
-  void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) override {
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     entities.push_back({true, std::u16string(layer), {p1, p2}});
   }
 

@@ -104,8 +104,8 @@ TEST_F(HostLinkOnWine, FindsTheHostsWindowsBelowDecoys) {
   ASSERT_TRUE(decoys.AllBefore(ijcad.MainWindow()));
 
   const WindowHandle text = FindHostTextWindow(host_);
-  EXPECT_EQ(host_.HostWindows.MainWindow, AsHandle(ijcad.MainWindow()));
-  EXPECT_EQ(host_.HostWindows.ProcessId, ijcad.Id());
+  EXPECT_EQ(host_.windows.mainWindow, AsHandle(ijcad.MainWindow()));
+  EXPECT_EQ(host_.windows.processId, ijcad.Id());
   EXPECT_EQ(ProcessOf(text), ijcad.Id());
   EXPECT_EQ(TextOf(AsHwnd(text)), L"IJCAD テキスト ウィンドウ");
   EXPECT_EQ(ReadHostPrompt(host_), u"コマンド: ");

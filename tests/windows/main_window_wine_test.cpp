@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/windows/fake_ijcad_process.h"
-#include "tests/windows/form1_places.h"
+#include "tests/windows/main_window_places.h"
 #include "tests/windows/sorvane_process.h"
 #include "tests/windows/window_probe.h"
 
@@ -119,22 +119,22 @@ TEST_P(ControlPlaces, ControlSitsAtItsPlaceWithItsCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Form1, ControlPlaces,
-    testing::Values(ControlCase{"Edit1", L"Edit", kEdit1Place, nullptr, true, true},
-                    ControlCase{"Edit2", L"Edit", kEdit2Place, nullptr, true, true},
-                    ControlCase{"Edit3", L"Edit", kEdit3Place, nullptr, true, true},
-                    ControlCase{"Edit5", L"Edit", kEdit5Place, nullptr, true, true},
-                    ControlCase{"UpDown1", UPDOWN_CLASSW, kUpDown1Place, L"", false, true},
-                    ControlCase{"CheckBox3", L"Button", kCheckBox3Place, L"輪郭線不要", false, true},
-                    ControlCase{"CheckBox2", L"Button", kCheckBox2Place, L"ﾊｯﾁﾝｸﾞする", false, true},
-                    ControlCase{"Edit6", L"Edit", kEdit6Place, nullptr, true, true},
-                    ControlCase{"Edit7", L"Edit", kEdit7Place, nullptr, true, false},
-                    ControlCase{"CheckBox1", L"Button", kCheckBox1Place, L"DXFOUT", false, true},
-                    ControlCase{"Button2", L"Button", kButton2Place, nullptr, false, true},
-                    ControlCase{"Button3", L"Button", kButton3Place, L"変換", false, true},
-                    ControlCase{"Button1", L"Button", kButton1Place, L"ﾌｫﾝﾄ", false, true},
-                    ControlCase{"Edit4", L"Edit", kEdit4Place, nullptr, false, true},
-                    ControlCase{"ProgressBar1", PROGRESS_CLASSW, kProgressBar1Place, L"", false, true}),
+    MainWindow, ControlPlaces,
+    testing::Values(ControlCase{"HeightField", L"Edit", kHeightFieldPlace, nullptr, true, true},
+                    ControlCase{"WidthField", L"Edit", kWidthFieldPlace, nullptr, true, true},
+                    ControlCase{"ObliqueField", L"Edit", kObliqueFieldPlace, nullptr, true, true},
+                    ControlCase{"DivisionField", L"Edit", kDivisionFieldPlace, nullptr, true, true},
+                    ControlCase{"DivisionUpDown", UPDOWN_CLASSW, kDivisionUpDownPlace, L"", false, true},
+                    ControlCase{"NoOutlineBox", L"Button", kNoOutlineBoxPlace, L"輪郭線不要", false, true},
+                    ControlCase{"HatchBox", L"Button", kHatchBoxPlace, L"ﾊｯﾁﾝｸﾞする", false, true},
+                    ControlCase{"PitchField", L"Edit", kPitchFieldPlace, nullptr, true, true},
+                    ControlCase{"HatchAngleField", L"Edit", kHatchAngleFieldPlace, nullptr, true, false},
+                    ControlCase{"DxfOutBox", L"Button", kDxfOutBoxPlace, L"DXFOUT", false, true},
+                    ControlCase{"CreateButton", L"Button", kCreateButtonPlace, nullptr, false, true},
+                    ControlCase{"ConvertButton", L"Button", kConvertButtonPlace, L"変換", false, true},
+                    ControlCase{"FontButton", L"Button", kFontButtonPlace, L"ﾌｫﾝﾄ", false, true},
+                    ControlCase{"TextField", L"Edit", kTextFieldPlace, nullptr, false, true},
+                    ControlCase{"ProgressBar", PROGRESS_CLASSW, kProgressBarPlace, L"", false, true}),
     [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowOnWine, LabelsStartAtTheirPlaces) {
@@ -150,38 +150,38 @@ TEST_F(MainWindowOnWine, LabelsStartAtTheirPlaces) {
     EXPECT_EQ(place.left, label.left);
     EXPECT_EQ(place.top, label.top);
   }
-  const HWND fontName = ChildAt(Main(), L"Static", kLabel4Place);
+  const HWND fontName = ChildAt(Main(), L"Static", kFontNameLabelPlace);
   ASSERT_TRUE(fontName);
   EXPECT_EQ(TextOf(fontName).rfind(L"FontName : ", 0), 0u);
 }
 
-TEST_F(MainWindowOnWine, UpDownStepsEdit5WithinOneToTenByItsArrowKeys) {
-  const HWND edit5 = Control(L"Edit", kEdit5Place), upDown = Control(UPDOWN_CLASSW, kUpDown1Place);
-  ASSERT_TRUE(edit5 && upDown);
-  EXPECT_EQ(SendMessageW(upDown, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(edit5));
+TEST_F(MainWindowOnWine, UpDownStepsTheDivisionFieldWithinOneToTenByItsArrowKeys) {
+  const HWND divisionField = Control(L"Edit", kDivisionFieldPlace), upDown = Control(UPDOWN_CLASSW, kDivisionUpDownPlace);
+  ASSERT_TRUE(divisionField && upDown);
+  EXPECT_EQ(SendMessageW(upDown, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(divisionField));
   const LRESULT range = SendMessageW(upDown, UDM_GETRANGE, 0, 0);
   EXPECT_EQ(LOWORD(range), 10);  // the maximum
   EXPECT_EQ(HIWORD(range), 1);
 
   SendMessageW(upDown, UDM_SETPOS32, 0, 5);
-  SendMessageW(edit5, WM_KEYDOWN, VK_UP, 0);
-  EXPECT_EQ(ControlText(edit5), L"6");
-  for (int i = 0; i < 8; ++i) SendMessageW(edit5, WM_KEYDOWN, VK_UP, 0);
-  EXPECT_EQ(ControlText(edit5), L"10");
-  for (int i = 0; i < 12; ++i) SendMessageW(edit5, WM_KEYDOWN, VK_DOWN, 0);
-  EXPECT_EQ(ControlText(edit5), L"1");
+  SendMessageW(divisionField, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(ControlText(divisionField), L"6");
+  for (int i = 0; i < 8; ++i) SendMessageW(divisionField, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(ControlText(divisionField), L"10");
+  for (int i = 0; i < 12; ++i) SendMessageW(divisionField, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(ControlText(divisionField), L"1");
   EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), 1);
   SendMessageW(upDown, UDM_SETPOS32, 0, 5);
-  EXPECT_EQ(ControlText(edit5), L"5");
+  EXPECT_EQ(ControlText(divisionField), L"5");
 }
 
 TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
-  const std::vector<Place> order = {kEdit4Place,   kCheckBox1Place, kButton2Place,   kButton3Place,
-                                    kButton1Place, kEdit1Place,     kEdit2Place,     kEdit3Place,
-                                    kEdit5Place,   kCheckBox2Place, kCheckBox3Place, kEdit6Place};
+  const std::vector<Place> order = {kTextFieldPlace,   kDxfOutBoxPlace, kCreateButtonPlace,   kConvertButtonPlace,
+                                    kFontButtonPlace, kHeightFieldPlace,     kWidthFieldPlace,     kObliqueFieldPlace,
+                                    kDivisionFieldPlace,   kHatchBoxPlace, kNoOutlineBoxPlace, kPitchFieldPlace};
   SetForegroundWindow(Main());
   Settle(Main());
-  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kEdit4Place)) << "the text field has the focus";
+  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kTextFieldPlace)) << "the text field has the focus";
   std::vector<Place> visited = {PlaceIn(Main(), FocusOf(Main()))};
   for (std::size_t i = 1; i <= order.size(); ++i) {
     PressKey(VK_TAB);
@@ -189,7 +189,7 @@ TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
     visited.push_back(PlaceIn(Main(), FocusOf(Main())));
   }
   std::vector<Place> expected = order;
-  expected.push_back(kEdit4Place);  // round again, Edit7 being disabled
+  expected.push_back(kTextFieldPlace);  // round again, the hatch angle field being disabled
   EXPECT_EQ(visited, expected);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/windows/fake_ijcad_process.h"
-#include "tests/windows/form1_places.h"
+#include "tests/windows/main_window_places.h"
 #include "tests/windows/sorvane_process.h"
 #include "tests/windows/window_probe.h"
 
@@ -57,7 +57,7 @@ class SorvaneOnWine : public testing::Test {
   // Picks the face in the font dialog that "ﾌｫﾝﾄ" opens, and accepts it.
   void ChooseFace(const SorvaneProcess& sorvane, const wchar_t* face) {
     constexpr int kFaceList = 0x470;  // cmb1
-    ClickLater(Button(sorvane, kButton1Place));
+    ClickLater(Button(sorvane, kFontButtonPlace));
     const HWND dialog = WaitForClass(sorvane.Id(), L"#32770");
     ASSERT_TRUE(dialog) << "the font dialog";
     const HWND faces = GetDlgItem(dialog, kFaceList);
@@ -78,18 +78,18 @@ class SorvaneOnWine : public testing::Test {
 
 TEST_F(SorvaneOnWine, FirstStartShowsTheDefaultsAndWritesExactlyThemAtExit) {
   SorvaneProcess sorvane(folder_);
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit1Place)), L"200.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit2Place)), L"1.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit3Place)), L"0.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit5Place)), L"5");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit6Place)), L"2.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit7Place)), L"0.0");
-  EXPECT_EQ(ControlText(Edit(sorvane, kEdit4Place)), L"AutoCAD");
-  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox1Place)));
-  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox2Place)));
-  EXPECT_FALSE(Checked(Button(sorvane, kCheckBox3Place)));
-  EXPECT_EQ(ControlText(Button(sorvane, kButton2Place)), L"作成");
-  EXPECT_EQ(ControlText(At(sorvane, L"Static", kLabel4Place)), L"FontName : ＭＳ Ｐ明朝");
+  EXPECT_EQ(ControlText(Edit(sorvane, kHeightFieldPlace)), L"200.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kWidthFieldPlace)), L"1.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kObliqueFieldPlace)), L"0.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kDivisionFieldPlace)), L"5");
+  EXPECT_EQ(ControlText(Edit(sorvane, kPitchFieldPlace)), L"2.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kHatchAngleFieldPlace)), L"0.0");
+  EXPECT_EQ(ControlText(Edit(sorvane, kTextFieldPlace)), L"AutoCAD");
+  EXPECT_FALSE(Checked(Button(sorvane, kDxfOutBoxPlace)));
+  EXPECT_FALSE(Checked(Button(sorvane, kHatchBoxPlace)));
+  EXPECT_FALSE(Checked(Button(sorvane, kNoOutlineBoxPlace)));
+  EXPECT_EQ(ControlText(Button(sorvane, kCreateButtonPlace)), L"作成");
+  EXPECT_EQ(ControlText(At(sorvane, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝");
   ASSERT_FALSE(folder_.Has(L"Sorvane.ini"));
 
   ASSERT_TRUE(sorvane.Close());
@@ -99,13 +99,13 @@ TEST_F(SorvaneOnWine, FirstStartShowsTheDefaultsAndWritesExactlyThemAtExit) {
 TEST_F(SorvaneOnWine, SecondStartRestoresEditedValuesThroughCodePage932) {
   {
     SorvaneProcess first(folder_);
-    SetText(Edit(first, kEdit1Place), L"12.5");
-    SetText(Edit(first, kEdit4Place), L"袋文字ﾃｽﾄ 表");
-    SendMessageW(Edit(first, kEdit5Place), WM_KEYDOWN, VK_UP, 0);
-    Click(Button(first, kCheckBox3Place));
-    Click(Button(first, kCheckBox1Place));
+    SetText(Edit(first, kHeightFieldPlace), L"12.5");
+    SetText(Edit(first, kTextFieldPlace), L"袋文字ﾃｽﾄ 表");
+    SendMessageW(Edit(first, kDivisionFieldPlace), WM_KEYDOWN, VK_UP, 0);
+    Click(Button(first, kNoOutlineBoxPlace));
+    Click(Button(first, kDxfOutBoxPlace));
     ChooseFace(first, L"ＭＳ ゴシック");
-    EXPECT_EQ(ControlText(At(first, L"Static", kLabel4Place)), L"FontName : ＭＳ ゴシック");
+    EXPECT_EQ(ControlText(At(first, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ ゴシック");
     ASSERT_TRUE(first.Close());
   }
   EXPECT_NE(folder_.Read(L"Sorvane.ini").find("Text=\x91\xdc\x95\xb6\x8e\x9a\xc3\xbd\xc4 \x95\x5c\r\n"),
@@ -113,20 +113,20 @@ TEST_F(SorvaneOnWine, SecondStartRestoresEditedValuesThroughCodePage932) {
       << "the text in code page 932";
 
   SorvaneProcess second(folder_);
-  EXPECT_EQ(ControlText(Edit(second, kEdit1Place)), L"12.5");
-  EXPECT_EQ(ControlText(Edit(second, kEdit4Place)), L"袋文字ﾃｽﾄ 表");
-  EXPECT_EQ(ControlText(Edit(second, kEdit5Place)), L"6");
-  EXPECT_TRUE(Checked(Button(second, kCheckBox3Place)));
-  EXPECT_TRUE(Checked(Button(second, kCheckBox2Place)));
-  EXPECT_TRUE(Checked(Button(second, kCheckBox1Place)));
-  EXPECT_EQ(ControlText(Button(second, kButton2Place)), L"DXF");
-  EXPECT_EQ(ControlText(At(second, L"Static", kLabel4Place)), L"FontName : ＭＳ ゴシック");
+  EXPECT_EQ(ControlText(Edit(second, kHeightFieldPlace)), L"12.5");
+  EXPECT_EQ(ControlText(Edit(second, kTextFieldPlace)), L"袋文字ﾃｽﾄ 表");
+  EXPECT_EQ(ControlText(Edit(second, kDivisionFieldPlace)), L"6");
+  EXPECT_TRUE(Checked(Button(second, kNoOutlineBoxPlace)));
+  EXPECT_TRUE(Checked(Button(second, kHatchBoxPlace)));
+  EXPECT_TRUE(Checked(Button(second, kDxfOutBoxPlace)));
+  EXPECT_EQ(ControlText(Button(second, kCreateButtonPlace)), L"DXF");
+  EXPECT_EQ(ControlText(At(second, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ ゴシック");
   ASSERT_TRUE(second.Close());
 }
 
 TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCaption) {
   SorvaneProcess sorvane(folder_);
-  const HWND noOutline = Button(sorvane, kCheckBox3Place), hatch = Button(sorvane, kCheckBox2Place);
+  const HWND noOutline = Button(sorvane, kNoOutlineBoxPlace), hatch = Button(sorvane, kHatchBoxPlace);
   Click(noOutline);
   EXPECT_TRUE(Checked(noOutline));
   EXPECT_TRUE(Checked(hatch)) << "no outline checks hatching";
@@ -138,7 +138,7 @@ TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCapti
   EXPECT_FALSE(Checked(noOutline));
   EXPECT_TRUE(Checked(hatch)) << "clearing no outline leaves hatching";
 
-  const HWND dxfOut = Button(sorvane, kCheckBox1Place), create = Button(sorvane, kButton2Place);
+  const HWND dxfOut = Button(sorvane, kDxfOutBoxPlace), create = Button(sorvane, kCreateButtonPlace);
   Click(dxfOut);
   EXPECT_EQ(ControlText(create), L"DXF");
   Click(dxfOut);
@@ -147,14 +147,14 @@ TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCapti
 
 TEST_F(SorvaneOnWine, NumberFieldsTakeOnlyDigitsPeriodMinusAndBackspace) {
   SorvaneProcess sorvane(folder_);
-  for (const Place& place : {kEdit1Place, kEdit2Place, kEdit3Place, kEdit6Place}) {
+  for (const Place& place : {kHeightFieldPlace, kWidthFieldPlace, kObliqueFieldPlace, kPitchFieldPlace}) {
     const HWND field = Edit(sorvane, place);
     SetText(field, L"");
     SendMessageW(field, EM_SETSEL, 0, 0);
     TypeCharacters(field, L"1a2,.-x3 e9\b");
     EXPECT_EQ(ControlText(field), L"12.-3") << testing::PrintToString(place);
   }
-  for (const Place& place : {kEdit4Place, kEdit5Place}) {
+  for (const Place& place : {kTextFieldPlace, kDivisionFieldPlace}) {
     const HWND field = Edit(sorvane, place);
     SetText(field, L"");
     TypeCharacters(field, L"a,b");
@@ -164,10 +164,10 @@ TEST_F(SorvaneOnWine, NumberFieldsTakeOnlyDigitsPeriodMinusAndBackspace) {
 
 TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   SorvaneProcess sorvane(folder_);
-  Click(Button(sorvane, kCheckBox1Place));
-  SetText(Edit(sorvane, kEdit4Place), L"A");
-  SetText(Edit(sorvane, kEdit1Place), L"12.5");
-  ClickLater(Button(sorvane, kButton2Place));
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kTextFieldPlace), L"A");
+  SetText(Edit(sorvane, kHeightFieldPlace), L"12.5");
+  ClickLater(Button(sorvane, kCreateButtonPlace));
 
   const HWND save = WaitForClass(sorvane.Id(), L"#32770");
   ASSERT_TRUE(save) << "the save dialog";
@@ -194,8 +194,8 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
 
 TEST_F(SorvaneOnWine, FieldThatIsNoNumberShowsTheErrorBoxAndTheWindowStaysUsable) {
   SorvaneProcess sorvane(folder_);
-  SetText(Edit(sorvane, kEdit1Place), L"1,5");
-  ClickLater(Button(sorvane, kButton2Place));
+  SetText(Edit(sorvane, kHeightFieldPlace), L"1,5");
+  ClickLater(Button(sorvane, kCreateButtonPlace));
 
   const HWND error = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b");
   ASSERT_TRUE(error) << "the error box captioned with the application title";
@@ -204,8 +204,8 @@ TEST_F(SorvaneOnWine, FieldThatIsNoNumberShowsTheErrorBoxAndTheWindowStaysUsable
   PostMessageW(error, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b"));
 
-  Click(Button(sorvane, kCheckBox1Place));
-  EXPECT_EQ(ControlText(Button(sorvane, kButton2Place)), L"DXF") << "the handlers still run";
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  EXPECT_EQ(ControlText(Button(sorvane, kCreateButtonPlace)), L"DXF") << "the handlers still run";
   EXPECT_FALSE(folder_.Has(L"Sorvane.dxf"));
   ASSERT_TRUE(sorvane.Close());
 }
@@ -237,9 +237,9 @@ void WaitForRestore(const SorvaneProcess& sorvane) {
 TEST_F(SorvaneOnWine, HostModeInsertsAtThePickedPointOnTheHostsLayer) {
   FakeIjcadProcess ijcad(L"--layer \"文字 A\" --pick \"(12.5 30.0 0.0)\" --pick-after 1500");
   SorvaneProcess sorvane(folder_);
-  SetText(Edit(sorvane, kEdit4Place), L"A");
-  SetText(Edit(sorvane, kEdit1Place), L"5.0");
-  ClickLater(Button(sorvane, kButton2Place));
+  SetText(Edit(sorvane, kTextFieldPlace), L"A");
+  SetText(Edit(sorvane, kHeightFieldPlace), L"5.0");
+  ClickLater(Button(sorvane, kCreateButtonPlace));
 
   const std::wstring insert = L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r12.5,30\r1 0 ";
   const std::wstring typed = WaitForTyped(ijcad, insert);
@@ -259,8 +259,8 @@ TEST_F(SorvaneOnWine, HostModeInsertsAtThePickedPointOnTheHostsLayer) {
 TEST_F(SorvaneOnWine, EscapeDuringThePickInsertsNothingAndRestoresTheWindow) {
   FakeIjcadProcess ijcad(L"--pick-after 30000");
   SorvaneProcess sorvane(folder_);
-  SetText(Edit(sorvane, kEdit4Place), L"A");
-  ClickLater(Button(sorvane, kButton2Place));
+  SetText(Edit(sorvane, kTextFieldPlace), L"A");
+  ClickLater(Button(sorvane, kCreateButtonPlace));
   WaitForTyped(ijcad, L"(getpoint ");
   ASSERT_TRUE(IsIconic(sorvane.Main())) << "minimised while the user picks";
 
@@ -305,7 +305,7 @@ class ConvertOnWine : public SorvaneOnWine {
     WriteConvertScript(folder_, fontFile, face);
     ijcad_.emplace(L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\"");
     sorvane_.emplace(folder_);
-    ClickLater(Button(*sorvane_, kButton3Place));
+    ClickLater(Button(*sorvane_, kConvertButtonPlace));
   }
   // The question for a style without a TrueType font.
   HWND ShxQuestion() {
@@ -322,16 +322,16 @@ class ConvertOnWine : public SorvaneOnWine {
     const std::wstring typed = WaitForTyped(*ijcad_, insertAndErase);
     EXPECT_TRUE(typed.ends_with(insertAndErase)) << testing::PrintToString(typed);
     WaitForRestore(*sorvane_);
-    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"3.5");
-    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit2Place)), L"0.80");
-    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit3Place)), L"15.0");
-    EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"ABC");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kHeightFieldPlace)), L"3.5");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kWidthFieldPlace)), L"0.80");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kObliqueFieldPlace)), L"15.0");
+    EXPECT_EQ(ControlText(Edit(*sorvane_, kTextFieldPlace)), L"ABC");
     const std::string summary = DrawingSummary(folder_, "Sorvane.dxf");
     EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
     EXPECT_NE(summary.find("layers MARK\n"), std::string::npos) << summary;
     EXPECT_GE(SummaryValue(summary, "polylines"), 6) << "A: 2 contours, B: 3, C: 1";
   }
-  std::wstring FontLabel() { return ControlText(At(*sorvane_, L"Static", kLabel4Place)); }
+  std::wstring FontLabel() { return ControlText(At(*sorvane_, L"Static", kFontNameLabelPlace)); }
 
   std::optional<FakeIjcadProcess> ijcad_;
   std::optional<SorvaneProcess> sorvane_;
@@ -365,8 +365,8 @@ TEST_F(ConvertOnWine, ShxStyleAnsweredNoLeavesEverything) {
 
   EXPECT_FALSE(IsIconic(sorvane_->Main()));
   EXPECT_EQ(TypedInto(*ijcad_), typedBefore) << "nothing typed after the answer";
-  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit1Place)), L"200.0");
-  EXPECT_EQ(ControlText(Edit(*sorvane_, kEdit4Place)), L"AutoCAD");
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kHeightFieldPlace)), L"200.0");
+  EXPECT_EQ(ControlText(Edit(*sorvane_, kTextFieldPlace)), L"AutoCAD");
   EXPECT_FALSE(folder_.Has(L"Sorvane.dxf"));
   ASSERT_TRUE(sorvane_->Close());
 }

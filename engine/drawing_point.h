@@ -7,7 +7,7 @@
 static_assert(std::numeric_limits<long double>::digits == 64,
               "coordinates need the 80-bit extended long double (64-bit mantissa)");
 
-struct TAcadPoint {
+struct DrawingPoint {
   long double x = 0;
   long double y = 0;
   long double z = 0;

@@ -1,4 +1,4 @@
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 
 #include <gtest/gtest.h>
 

@@ -4,22 +4,18 @@
 
 #include "app/form.h"
 
-// The three push buttons.
-enum class FormButton {
-  Create,   // Button2, "作成" / "DXF"
-  Convert,  // Button3, "変換"
-  Font,     // Button1, "ﾌｫﾝﾄ"
-};
-
 class FormEvents {
  public:
   virtual ~FormEvents() = default;
-  virtual void FormCreate() = 0;
-  virtual void FormDestroy() = 0;
+  // The window has been made and is about to show; the settings are read here.
+  virtual void WindowCreated() = 0;
+  // The window is closing or the session ends; the settings are written here.
+  virtual void WindowClosing() = 0;
   virtual void ButtonClick(FormButton button) = 0;
   // The user changed the box's state.
   virtual void CheckBoxClick(FormCheck box) = 0;
   // A character typed into a number field; false discards it.
   virtual bool NumberKeyPress(char16_t unit) = 0;
-  virtual void About1Click() = 0;
+  // The popup menu's "バージョン情報".
+  virtual void AboutClick() = 0;
 };

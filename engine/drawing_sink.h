@@ -5,13 +5,13 @@
 #include <span>
 #include <string_view>
 
-#include "dxf/acad_point.h"
+#include "engine/drawing_point.h"
 
 class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
   // One closed polyline through the vertices in order; z is ignored.
-  virtual void AddPolyline(std::u16string_view layer, std::span<const TAcadPoint> vertices) = 0;
+  virtual void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) = 0;
   // One line from p1 to p2; z is ignored.
-  virtual void AddLine(std::u16string_view layer, const TAcadPoint& p1, const TAcadPoint& p2) = 0;
+  virtual void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) = 0;
 };

@@ -1,4 +1,4 @@
-#include "dxf/plain_number.h"
+#include "engine/plain_number.h"
 
 #include <cerrno>
 #include <cstdlib>
