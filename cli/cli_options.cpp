@@ -6,6 +6,7 @@
 
 #include "engine/glyph_outline.h"
 #include "engine/number_field.h"
+#include "engine/region_options.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
 
@@ -69,6 +70,23 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines");
   app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
   app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
+
+  app.option_defaults()->group("Whole lettering");
+  app.add_flag("--union", o.unite, "merge touching and overlapping glyphs into one outline per piece");
+  app.add_option("--offset", o.offset, "grow the merged lettering by D drawing units (negative shrinks it)")
+      ->type_name("D")
+      ->check(FieldCheck<ReadRegionDistance>("number"));
+  app.add_option("--join", o.join, "corners of an offset or border: round, miter or square")
+      ->type_name("JOIN")
+      ->check(FieldCheck<ReadOffsetJoin>("join"));
+  app.add_option("--miter-limit", o.miterLimit, "a miter reaching further than M times the distance is squared off")
+      ->type_name("M")
+      ->check(FieldCheck<ReadMiterLimit>("number"));
+  app.add_option("--border", o.borders,
+                 "also draw the merged lettering grown by D as a ring around it; repeat for several rings")
+      ->type_name("D")
+      ->allow_extra_args(false)
+      ->check(FieldCheck<ReadRegionDistance>("number"));
 
   app.option_defaults()->group("Face");
   app.add_option("--font", o.face, "family name; Windows Japanese faces map to their metric-compatible IPA faces")

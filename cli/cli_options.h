@@ -16,6 +16,13 @@ struct CliOptions {
   bool hatch = false;
   bool noOutline = false;
 
+  // The lettering as a whole; none of these set draws it exactly as the window does.
+  bool unite = false;
+  std::optional<std::string> offset;
+  std::string join = "round";
+  std::string miterLimit = "2";
+  std::vector<std::string> borders;
+
   std::string face = "ＭＳ Ｐ明朝";
   std::optional<std::string> fontFile;
   int faceIndex = 0;

@@ -16,6 +16,8 @@
 #include "dxf/replace_file.h"
 #include "engine/hatch_glyph.h"
 #include "engine/layer_name.h"
+#include "engine/lettering_region.h"
+#include "engine/region_options.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
 
@@ -24,6 +26,26 @@ namespace {
 OutlineFields FieldsOf(const CliOptions& o) {
   return {Utf8ToUtf16(o.height), Utf8ToUtf16(o.width), Utf8ToUtf16(o.oblique), Utf8ToUtf16(o.division),
           o.noOutline,           o.hatch};
+}
+
+RegionOptions RegionOptionsOf(const CliOptions& o) {
+  RegionOptions region;
+  region.offset = o.offset ? std::optional(ReadRegionDistance(Utf8ToUtf16(*o.offset))) : std::nullopt;
+  region.unite = o.unite || region.offset.has_value();
+  region.join = ReadOffsetJoin(Utf8ToUtf16(o.join));
+  region.miterLimit = ReadMiterLimit(Utf8ToUtf16(o.miterLimit));
+  for (const std::string& border : o.borders) region.borders.push_back(ReadRegionDistance(Utf8ToUtf16(border)));
+  return region;
+}
+
+// The region's own errors name the option they come from.
+void DrawRegion(const LetteringRegion& region, const OutlineParams& params, const LayoutContext& context,
+                RegionNotices& notices) {
+  try {
+    region.Draw(params, context, &notices);
+  } catch (const RegionDistanceError& e) {
+    throw std::invalid_argument("--" + e.option + ": " + e.what());
+  }
 }
 
 // "-o -" sends the drawing to standard output; any other target is refused
@@ -56,6 +78,9 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string layer = Utf8ToUtf16(options.layer);
   CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
 
+  std::optional<LetteringRegion> region;
+  if (const RegionOptions wanted = RegionOptionsOf(options); wanted.Any()) region.emplace(wanted);
+
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
 
   DrawingBuffer buffer(options.codePage);
@@ -64,11 +89,12 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   TerminalProgress progress(notices);
   RunNotices cuts;
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
-                        progress, layer, {}, hatch ? &*hatch : nullptr, &cuts};
+                        progress, layer, {}, hatch ? &*hatch : nullptr, &cuts, region ? &*region : nullptr};
 
   const std::string output = options.output.value_or(DefaultOutputName(text));
   BeginOutput(buffer, Utf8Path(output));
   BuildOutlineText(text, params, context);
+  if (region) DrawRegion(*region, params, context, cuts);
   cuts.Print(notices);
   EndDrawing(buffer);
   if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);

@@ -34,4 +34,9 @@ void RunNotices::Print(std::FILE* out) const {
     std::fprintf(out, "sorvane: a contour of \"%s\" (U+%04X) reached the %zu-point limit and ends there; %s\n",
                  CharacterText(code).c_str(), static_cast<unsigned>(code), kContourPointLimit, remedy.c_str());
   }
+  for (const auto& [code, vanished] : thinned_) {
+    std::fprintf(out, "sorvane: the offset %s \"%s\" (U+%04X): its strokes are thinner than twice the offset\n",
+                 vanished ? "removes all of" : "removes parts of", CharacterText(code).c_str(),
+                 static_cast<unsigned>(code));
+  }
 }

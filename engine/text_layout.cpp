@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/flattening_error.h"
 
 namespace {
 
@@ -68,7 +69,6 @@ class FiniteCoordinates final : public DrawingSink {
     sink_.AddLine(layer, p1, p2);
   }
 
- private:
   static void Check(const DrawingPoint& p) {
     if (!FitsDouble(p.y)) {
       throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
@@ -79,15 +79,31 @@ class FiniteCoordinates final : public DrawingSink {
           "out of range");
     }
   }
+
+ private:
   DrawingSink& sink_;
 };
 
-void EmitContour(const Contour& contour, const OutlineParams& params, const LayoutContext& context,
-                 DrawingSink& sink) {
+std::vector<DrawingPoint> PlacedContour(const Contour& contour, const OutlineParams& params) {
   std::vector<DrawingPoint> vertices;
   vertices.reserve(contour.size());
   for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
-  sink.AddPolyline(context.layer, vertices);
+  return vertices;
+}
+
+void EmitContour(const Contour& contour, const OutlineParams& params, const LayoutContext& context,
+                 DrawingSink& sink) {
+  sink.AddPolyline(context.layer, PlacedContour(contour, params));
+}
+
+PlacedGlyph PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
+                       const OutlineParams& params) {
+  PlacedGlyph placed{code, {}, FlatteningError(buffer, params)};
+  for (const Contour& contour : glyph) placed.contours.push_back(PlacedContour(contour, params));
+  for (const auto& contour : placed.contours) {
+    for (const DrawingPoint& p : contour) FiniteCoordinates::Check(p);
+  }
+  return placed;
 }
 
 }  // namespace
@@ -122,6 +138,10 @@ void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& contex
     context.notices->ContourCut(code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
   }
   FiniteCoordinates sink(context.sink);
+  if (context.shapes) {
+    context.shapes->Add(PlaceGlyph(code, glyph, buffer, params));
+    if (context.shapes->ReplacesGlyphs()) return;
+  }
   for (const Contour& contour : glyph) {
     if (params.contoursWanted) EmitContour(contour, params, context, sink);
     if (params.hatchWanted) context.hatch->AfterContour(contour, params);

@@ -8,6 +8,7 @@
 
 #include "engine/drawing_sink.h"
 #include "engine/glyph_outline.h"
+#include "engine/glyph_shapes.h"
 #include "engine/glyph_source.h"
 #include "engine/layout_notices.h"
 #include "engine/outline_params.h"
@@ -38,6 +39,9 @@ struct LayoutContext {
   GlyphHatch* hatch = nullptr;
   // Told what the limits leave out; may be null.
   LayoutNotices* notices = nullptr;
+  // Given every glyph's placed contours when the lettering is reshaped as a
+  // whole; null draws the glyphs as they are.
+  GlyphShapes* shapes = nullptr;
 };
 
 // Scales so that the reference "A" gets the typed height, then emits the text

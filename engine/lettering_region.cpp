@@ -1,0 +1,97 @@
+#include "engine/lettering_region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "engine/contour_order.h"
+#include "engine/offset_survival.h"
+#include "engine/polygon_grid.h"
+#include "engine/region_hatch.h"
+
+// The grid and offset style of one run, fixed once the glyphs are known.
+struct LetteringRegion::Plan {
+  PolygonGrid grid;
+  OffsetStyle style;
+  std::vector<PolygonContours> shapes;  // one per glyph
+};
+
+namespace {
+
+std::string Number(long double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%Lg", v);
+  return text;
+}
+
+// Chords per full turn of a round join of radius |delta| cut to tolerance t.
+long double ArcChords(long double delta, long double t) {
+  const long double r = std::fabs(delta);
+  if (r == 0) return 0;
+  const long double y = std::min(t, r / 4);  // the library never cuts coarser than a quarter radius
+  return 2 * std::numbers::pi_v<long double> / std::acos(1 - y / r);
+}
+
+void CheckDistance(const char* option, long double delta, const PolygonGrid& grid, const PlaneBounds& bounds,
+                   const OffsetStyle& style) {
+  if (!GridHolds(grid, bounds, delta)) {
+    throw RegionDistanceError(option, Number(delta) + " is too large for lettering " + Number(bounds.Height()) +
+                                          " high: the coordinates would overflow the polygon library's range");
+  }
+  if (style.join == OffsetJoin::kRound && ArcChords(delta, style.arcTolerance) > kMaxArcChords) {
+    throw RegionDistanceError(option, Number(delta) + " is too large against the outline's flattening (" +
+                                          Number(style.arcTolerance) + "): its round joins would need over " +
+                                          Number(kMaxArcChords) + " chords per turn");
+  }
+}
+
+void DrawContours(const PolygonContours& contours, const LayoutContext& context) {
+  for (const PolygonContour& c : contours) context.sink.AddPolyline(context.layer, c);
+}
+
+}  // namespace
+
+LetteringRegion::Plan LetteringRegion::MakePlan() const {
+  Plan plan;
+  PlaneBounds bounds;
+  long double flattening = 0;
+  for (const PlacedGlyph& glyph : glyphs_) {
+    if (glyph.contours.empty()) continue;
+    bounds = plan.shapes.empty() ? BoundsOf(glyph.contours) : Union(bounds, BoundsOf(glyph.contours));
+    plan.shapes.push_back(glyph.contours);
+    flattening = std::max(flattening, glyph.flatteningError);
+  }
+  plan.grid = GridForLettering(bounds);
+  const long double height = bounds.Height() > 0 ? bounds.Height() : 1;
+  plan.style = {options_.join, options_.miterLimit, std::max(flattening, kMinArcTolerance * height)};
+  if (options_.offset) CheckDistance("offset", *options_.offset, plan.grid, bounds, plan.style);
+  for (long double border : options_.borders) CheckDistance("border", border, plan.grid, bounds, plan.style);
+  return plan;
+}
+
+void LetteringRegion::TellThinned(const Plan& plan, RegionNotices& notices) const {
+  for (const PlacedGlyph& glyph : glyphs_) {
+    if (glyph.contours.empty()) continue;
+    const OffsetSurvival survival = SurvivalOf(glyph.contours, *options_.offset, plan.style, plan.grid);
+    if (survival != OffsetSurvival::kWhole) notices.GlyphThinned(glyph.code, survival == OffsetSurvival::kNone);
+  }
+}
+
+void LetteringRegion::Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const {
+  const Plan plan = MakePlan();
+  if (plan.shapes.empty()) return;
+  const PolygonContours merged = UniteShapes(plan.shapes, plan.grid);
+  if (options_.ReplacesGlyphs()) {
+    PolygonContours letters = options_.offset ? OffsetRegion(merged, *options_.offset, plan.style, plan.grid) : merged;
+    OrderLeftToRight(letters);
+    if (params.contoursWanted) DrawContours(letters, context);
+    if (params.hatchWanted) HatchRegion(letters, params, *context.hatch, context.layer, context.sink);
+    if (notices && options_.offset && *options_.offset < 0) TellThinned(plan, *notices);
+  }
+  for (long double border : options_.borders) {
+    PolygonContours ring = OffsetRegion(merged, border, plan.style, plan.grid);
+    OrderLeftToRight(ring);
+    DrawContours(ring, context);
+  }
+}

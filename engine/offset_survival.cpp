@@ -1,0 +1,48 @@
+#include "engine/offset_survival.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+long double SignedArea(const PolygonContour& c) {
+  long double twice = 0;
+  for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) twice += (c[j].x - c[i].x) * (c[j].y + c[i].y);
+  return twice / 2;
+}
+
+// Crossing count of a ray to the right; a point on the boundary may go either way,
+// which a vertex of a contour shrunk strictly inside never is.
+bool Inside(const DrawingPoint& p, const PolygonContour& c) {
+  bool inside = false;
+  for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+    if ((c[i].y > p.y) != (c[j].y > p.y) &&
+        p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+std::vector<const PolygonContour*> Outers(const PolygonContours& region) {
+  std::vector<const PolygonContour*> outers;
+  for (const PolygonContour& c : region) {
+    if (c.size() >= 3 && SignedArea(c) > 0) outers.push_back(&c);
+  }
+  return outers;
+}
+
+}  // namespace
+
+OffsetSurvival SurvivalOf(const PolygonContours& shape, long double delta, const OffsetStyle& style,
+                          const PolygonGrid& grid) {
+  const std::array<PolygonContours, 1> one{shape};
+  const PolygonContours region = UniteShapes(one, grid);
+  const PolygonContours offset = OffsetRegion(region, delta, style, grid);
+  const std::vector<const PolygonContour*> shrunk = Outers(offset);
+  if (shrunk.empty()) return OffsetSurvival::kNone;
+  const bool everyPieceKept = std::ranges::all_of(Outers(region), [&](const PolygonContour* piece) {
+    return std::ranges::any_of(shrunk, [&](const PolygonContour* c) { return Inside(c->front(), *piece); });
+  });
+  return everyPieceKept ? OffsetSurvival::kWhole : OffsetSurvival::kPartly;
+}
