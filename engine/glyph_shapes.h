@@ -6,7 +6,7 @@
 
 #include "engine/drawing_point.h"
 
-struct PlacedGlyph {
+struct GlyphShape {
   char32_t code = 0;
   std::vector<std::vector<DrawingPoint>> contours;  // each closed implicitly, read even-odd
   long double flatteningError = 0;  // how far the contours stray from the glyph's curves
@@ -18,5 +18,5 @@ class GlyphShapes {
   // Whether the shapes take the glyphs' place: the layout then neither draws
   // nor hatches them itself.
   virtual bool ReplacesGlyphs() const = 0;
-  virtual void Add(PlacedGlyph glyph) = 0;
+  virtual void Add(GlyphShape glyph) = 0;
 };

@@ -56,7 +56,7 @@ LetteringRegion::Plan LetteringRegion::MakePlan() const {
   Plan plan;
   PlaneBounds bounds;
   long double flattening = 0;
-  for (const PlacedGlyph& glyph : glyphs_) {
+  for (const GlyphShape& glyph : glyphs_) {
     if (glyph.contours.empty()) continue;
     bounds = plan.shapes.empty() ? BoundsOf(glyph.contours) : Union(bounds, BoundsOf(glyph.contours));
     plan.shapes.push_back(glyph.contours);
@@ -71,7 +71,7 @@ LetteringRegion::Plan LetteringRegion::MakePlan() const {
 }
 
 void LetteringRegion::TellThinned(const Plan& plan, RegionNotices& notices) const {
-  for (const PlacedGlyph& glyph : glyphs_) {
+  for (const GlyphShape& glyph : glyphs_) {
     if (glyph.contours.empty()) continue;
     const OffsetSurvival survival = SurvivalOf(glyph.contours, *options_.offset, plan.style, plan.grid);
     if (survival != OffsetSurvival::kWhole) notices.GlyphThinned(glyph.code, survival == OffsetSurvival::kNone);

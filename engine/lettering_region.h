@@ -42,7 +42,7 @@ class LetteringRegion final : public GlyphShapes {
   explicit LetteringRegion(RegionOptions options) : options_(std::move(options)) {}
 
   bool ReplacesGlyphs() const override { return options_.ReplacesGlyphs(); }
-  void Add(PlacedGlyph glyph) override { glyphs_.push_back(std::move(glyph)); }
+  void Add(GlyphShape glyph) override { glyphs_.push_back(std::move(glyph)); }
 
   // After the layout, before the drawing is ended: the letters (when they are
   // replaced: their contours when contours are wanted, their hatch when hatch
@@ -56,5 +56,5 @@ class LetteringRegion final : public GlyphShapes {
   void TellThinned(const Plan& plan, RegionNotices& notices) const;
 
   RegionOptions options_;
-  std::vector<PlacedGlyph> glyphs_;
+  std::vector<GlyphShape> glyphs_;
 };

@@ -96,9 +96,9 @@ void EmitContour(const Contour& contour, const OutlineParams& params, const Layo
   sink.AddPolyline(context.layer, PlacedContour(contour, params));
 }
 
-PlacedGlyph PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
+GlyphShape PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
                        const OutlineParams& params) {
-  PlacedGlyph placed{code, {}, FlatteningError(buffer, params)};
+  GlyphShape placed{code, {}, FlatteningError(buffer, params)};
   for (const Contour& contour : glyph) placed.contours.push_back(PlacedContour(contour, params));
   for (const auto& contour : placed.contours) {
     for (const DrawingPoint& p : contour) FiniteCoordinates::Check(p);
