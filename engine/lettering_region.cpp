@@ -64,7 +64,8 @@ LetteringRegion::Plan LetteringRegion::MakePlan() const {
   }
   plan.grid = GridForLettering(bounds);
   const long double height = bounds.Height() > 0 ? bounds.Height() : 1;
-  plan.style = {options_.join, options_.miterLimit, std::max(flattening, kMinArcTolerance * height)};
+  plan.style = {options_.join, options_.miterLimit,
+                std::max(flattening / kArcToleranceDivisor, kMinArcTolerance * height)};
   if (options_.offset) CheckDistance("offset", *options_.offset, plan.grid, bounds, plan.style);
   for (long double border : options_.borders) CheckDistance("border", border, plan.grid, bounds, plan.style);
   return plan;

@@ -33,6 +33,12 @@ class RegionNotices {
 // an offset that would need more against the flattening tolerance is refused.
 inline constexpr long double kMaxArcChords = 100000;
 
+// A round join's chords stray from the arc by at most the outline's own
+// flattening error divided by this: never more than the outline strays from
+// its curves, and fine enough that what the chords cut off stays below a
+// thousandth of the area even of thin lettering shrunk to a fraction.
+inline constexpr long double kArcToleranceDivisor = 10;
+
 // The arc tolerance never goes below this part of the lettering's height, so
 // that an outline of straight lines (no flattening at all) still gets arcs.
 inline constexpr long double kMinArcTolerance = 1e-5L;

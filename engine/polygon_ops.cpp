@@ -61,18 +61,68 @@ ClipperLib::JoinType JoinOf(OffsetJoin join) {
 PolygonContours UniteShapes(std::span<const PolygonContours> shapes, const PolygonGrid& grid) {
   ClipperLib::Clipper clipper;
   clipper.PreserveCollinear(true);
+  // No contour touches itself: where two pieces meet at a point, they part.
+  clipper.StrictlySimple(true);
   for (const PolygonContours& shape : shapes) clipper.AddPaths(EvenOddShape(shape, grid), ClipperLib::ptSubject, true);
   ClipperLib::Paths out;
   clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
   return FromPaths(out, grid);
 }
 
+namespace {
+
+// A rectangle around the paths, `margin` away from them, counter-clockwise.
+ClipperLib::Path Frame(const ClipperLib::Paths& paths, ClipperLib::cInt margin) {
+  const ClipperLib::IntRect b = [&] {
+    ClipperLib::Clipper bounds;
+    bounds.AddPaths(paths, ClipperLib::ptSubject, true);
+    return bounds.GetBounds();
+  }();
+  // The library's rectangle names the smaller y "top".
+  return {{b.left - margin, b.top - margin},
+          {b.right + margin, b.top - margin},
+          {b.right + margin, b.bottom + margin},
+          {b.left - margin, b.bottom + margin}};
+}
+
+ClipperLib::Paths Grown(const ClipperLib::Paths& paths, double delta, const OffsetStyle& style, double arcTolerance) {
+  ClipperLib::ClipperOffset offset(style.miterLimit, arcTolerance);
+  offset.AddPaths(paths, JoinOf(style.join), ClipperLib::etClosedPolygon);
+  ClipperLib::Paths out;
+  offset.Execute(out, delta);
+  return out;
+}
+
+// Shrinking by d is growing the outside by d: the library grows a region
+// cleanly, while shrinking outlines of many segments shorter than d leaves
+// slivers at their convex corners. The outside is a frame with the region's
+// contours reversed inside it, and the frame is taken away again after.
+ClipperLib::Paths Shrunk(const ClipperLib::Paths& paths, double delta, const OffsetStyle& style,
+                         double arcTolerance) {
+  const ClipperLib::cInt margin = static_cast<ClipperLib::cInt>(std::ceil(2 * std::fabs(delta))) + 16;
+  ClipperLib::Paths outside = paths;
+  for (ClipperLib::Path& path : outside) ClipperLib::ReversePath(path);
+  outside.push_back(Frame(paths, margin));
+  ClipperLib::Clipper clipper;
+  clipper.AddPath(Frame(paths, margin / 2), ClipperLib::ptSubject, true);
+  clipper.AddPaths(Grown(outside, -delta, style, arcTolerance), ClipperLib::ptClip, true);
+  ClipperLib::Paths out;
+  clipper.Execute(ClipperLib::ctDifference, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  return out;
+}
+
+}  // namespace
+
 PolygonContours OffsetRegion(const PolygonContours& region, long double delta, const OffsetStyle& style,
                              const PolygonGrid& grid) {
-  ClipperLib::ClipperOffset offset(style.miterLimit,
-                                   static_cast<double>(style.arcTolerance * grid.unitsPerDrawingUnit));
-  offset.AddPaths(ToPaths(region, grid), JoinOf(style.join), ClipperLib::etClosedPolygon);
-  ClipperLib::Paths out;
-  offset.Execute(out, static_cast<double>(delta * grid.unitsPerDrawingUnit));
-  return FromPaths(out, grid);
+  // The library cuts an arc into a whole number of chords, rounded from the
+  // count its tolerance gives: a chord may span up to 1.5 nominal steps, and
+  // its sagitta grows with the square of its angle.
+  // A little more is kept back for the rounding to the grid.
+  const long double libraryTolerance = style.arcTolerance / 3;
+  const double arcTolerance = static_cast<double>(libraryTolerance * grid.unitsPerDrawingUnit);
+  const double onGrid = static_cast<double>(delta * grid.unitsPerDrawingUnit);
+  const ClipperLib::Paths paths = ToPaths(region, grid);
+  return FromPaths(onGrid < 0 ? Shrunk(paths, onGrid, style, arcTolerance) : Grown(paths, onGrid, style, arcTolerance),
+                   grid);
 }

@@ -1,0 +1,289 @@
+"""Union, offsets and borders of the sorvane command checked against an
+independent polygon library (GEOS through shapely) on real fonts.
+
+The reference starts from the plain drawing: its contours are grouped into
+glyphs by lettering every prefix of the text (the layout is progressive, so
+the first k characters draw the first contours of the whole text), each glyph
+is read even-odd, the glyphs are merged, and GEOS offsets the result. The
+tolerance is the outline's own flattening, measured as the distance between
+the plain lettering at the run's division count and at a much finer one."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+import ezdxf
+from shapely.geometry import LinearRing, LineString, Point, Polygon
+from shapely.ops import polygonize, unary_union
+
+SORVANE = os.environ["SORVANE"]
+HEIGHT = "20"
+
+# name, options, text
+TEXTS = [
+    ("touching script-like run", ["--font", "IPAPMincho", "--bold", "--oblique", "20"], "ffiwm"),
+    ("overlapping bold pair", ["--bold", "--width", "0.7"], "WW"),
+    ("Japanese with counters", [], "回路"),
+    ("mirrored run", ["--width", "-1"], "Ab"),
+    ("oblique run", ["--oblique", "25"], "fly"),
+]
+
+
+
+def rings_of(region):
+    for polygon in getattr(region, "geoms", [region]):
+        if not polygon.is_empty:
+            yield from [polygon.exterior, *polygon.interiors]
+
+
+def round_offset(region, distance):
+    """The exact round offset: the region with (or without) every point within
+    the distance of its boundary, made of one capsule per boundary segment.
+    GEOS's own buffer first simplifies its input by a hundredth of the
+    distance, too coarse for a reference here; a capsule's two points leave
+    it nothing to simplify."""
+    capsules = []
+    for ring in rings_of(region):
+        coords = list(ring.coords)
+        capsules += [LineString([a, b]).buffer(abs(distance), resolution=64) for a, b in zip(coords, coords[1:])]
+    band = unary_union(capsules)
+    return region.union(band) if distance > 0 else region.difference(band)
+
+
+# name, options, reference operation on the merged shapely region
+OPERATIONS = [
+    ("union", ["--union"], lambda r: r),
+    ("offset +2 round", ["--offset", "2"], lambda r: round_offset(r, 2)),
+    ("offset -0.5 round", ["--offset", "-0.5"], lambda r: round_offset(r, -0.5)),
+    # The miter limit is set above every corner of these glyphs: beyond it the
+    # two libraries square a corner off at different distances (tested on
+    # its own in the unit tests).
+    ("offset +1 miter", ["--offset", "1", "--join", "miter", "--miter-limit", "50"],
+     lambda r: r.buffer(1, join_style=2, mitre_limit=50)),
+    # A square join cuts the corner at the offset's distance from the vertex,
+    # as GEOS's miter limited to 1 does.
+    ("offset +1 square", ["--offset", "1", "--join", "square"],
+     lambda r: r.buffer(1, join_style=2, mitre_limit=1)),
+]
+
+
+class Lettering:
+    def __init__(self, folder):
+        self.folder = folder
+        self.runs = 0
+
+    def run(self, args, text):
+        self.runs += 1
+        out = os.path.join(self.folder, f"r{self.runs}.dxf")
+        done = subprocess.run([SORVANE, "--height", HEIGHT, *args, "-o", out, "--", text],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            raise AssertionError(done.stderr)
+        if "point limit" in done.stderr:
+            raise AssertionError("a contour was cut: " + done.stderr)
+        doc = ezdxf.readfile(out)
+        return [e for e in doc.modelspace() if e.dxftype() in ("POLYLINE", "LINE")], done.stderr
+
+    def contours(self, args, text):
+        entities, _ = self.run(args, text)
+        return [[(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+                for e in entities if e.dxftype() == "POLYLINE"]
+
+    def glyphs(self, args, text):
+        """The plain drawing's contours, glyph by glyph."""
+        whole = self.contours(args, text)
+        groups, before = [], 0
+        for k in range(1, len(text) + 1):
+            count = len(self.contours(args, text[:k])) if text[:k].strip() else 0
+            if count > before:
+                groups.append(whole[before:count])
+            before = count
+        return groups
+
+
+def crossings_inside(point, contours):
+    """Even-odd rule by ray crossings over the raw contours, which may cross
+    themselves (a synthesised bold does)."""
+    x, y = point
+    inside = False
+    for contour in contours:
+        for (x0, y0), (x1, y1) in zip(contour, contour[1:] + contour[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+    return inside
+
+
+def even_odd(contours):
+    """The faces of the noded contours that lie inside by the even-odd rule."""
+    lines = unary_union([LineString(c + c[:1]) for c in contours if len(c) >= 2])
+    faces = [f for f in polygonize(lines) if crossings_inside(f.representative_point().coords[0], contours)]
+    return unary_union(faces)
+
+
+def merged(glyphs):
+    return unary_union([even_odd(g) for g in glyphs])
+
+
+def region_of(contours):
+    """The region of contours that do not cross: even-odd over all."""
+    return even_odd(contours)
+
+
+def boundary_points(geometry):
+    """Vertices and edge midpoints of every ring."""
+    points = []
+    for ring in rings_of(geometry):
+        coords = list(ring.coords)
+        for a, b in zip(coords, coords[1:]):
+            points += [a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)]
+    return points
+
+
+def boundary_distance(a, b):
+    """The largest distance from a point of either boundary to the other."""
+    far = 0.0
+    for one, other in ((a, b), (b, a)):
+        edge = other.boundary
+        far = max([far] + [edge.distance(Point(p)) for p in boundary_points(one)])
+    return far
+
+
+def drawn(entity):
+    """What an entity draws: its type and its points."""
+    if entity.dxftype() == "LINE":
+        return "LINE", tuple(entity.dxf.start), tuple(entity.dxf.end)
+    return "POLYLINE", tuple(tuple(v.dxf.location) for v in entity.vertices)
+
+
+def signed_area(contour):
+    return sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(contour, contour[1:] + contour[:1])) / 2
+
+
+class RegionAgainstGeos(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.lettering = Lettering(cls.folder.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def flattening(self, args, text):
+        coarse = merged(self.lettering.glyphs(args, text))
+        fine = merged(self.lettering.glyphs([*args, "--div", "25"], text))
+        return boundary_distance(coarse, fine)
+
+    def check_contours(self, contours):
+        """Closed, simple, not crossing one another, outer ones counter-clockwise
+        and holes clockwise, left to right by their leftmost points."""
+        for contour in contours:
+            self.assertTrue(LinearRing(contour).is_simple, "a contour touches or crosses itself")
+        # Two contours may touch at a point; their insides are apart or nested.
+        insides = [Polygon(c) for c in contours]
+        for i, a in enumerate(insides):
+            for b in insides[i + 1:]:
+                self.assertFalse(a.overlaps(b), "two contours cross")
+        for i, contour in enumerate(contours):
+            depth = sum(1 for j, c in enumerate(contours) if j != i and Polygon(c).contains(Point(
+                (contour[0][0] + contour[1][0]) / 2, (contour[0][1] + contour[1][1]) / 2)))
+            self.assertEqual(signed_area(contour) > 0, depth % 2 == 0, "outer contours run counter-clockwise")
+        lefts = [min(contour)[0] for contour in contours]
+        self.assertEqual(lefts, sorted(lefts), "left to right")
+
+    def test_union_and_offsets_match_geos(self):
+        for name, args, text in TEXTS:
+            glyphs = self.lettering.glyphs(args, text)
+            reference_region = merged(glyphs)
+            tolerance = self.flattening(args, text)
+            for operation, options, reference_of in OPERATIONS:
+                with self.subTest(text=name, operation=operation):
+                    ours = self.lettering.contours([*args, *options], text)
+                    self.check_contours(ours)
+                    reference = reference_of(reference_region)
+                    region = region_of(ours)
+                    difference = region.symmetric_difference(reference).area
+                    self.assertLess(difference, 0.001 * reference.area)
+                    self.assertLess(boundary_distance(region, reference), tolerance)
+
+    def test_glyphs_that_touch_nothing_keep_their_vertices(self):
+        glyphs = self.lettering.glyphs([], "回路")
+        united = self.lettering.contours(["--union"], "回路")
+        plain = sorted(sorted(c) for g in glyphs for c in g)
+        ours = sorted(sorted(c) for c in united)
+        self.assertEqual(len(plain), len(ours))
+        for a, b in zip(plain, ours):
+            self.assertEqual(len(a), len(b))
+            self.assertLess(max(abs(p - q) for u, v in zip(a, b) for p, q in zip(u, v)), 1e-5)
+
+    def test_borders_ring_the_lettering_drawn_as_it_is(self):
+        args, text = ["--hatch", "--pitch", "0.5"], "銘板 ABC"
+        plain, _ = self.lettering.run(args, text)
+        letters = merged(self.lettering.glyphs([], text))
+        tolerance = self.flattening([], text)
+        ring_counts = []
+        for d in (1.5, 3):
+            with self.subTest(border=d):
+                bordered, _ = self.lettering.run([*args, "--border", str(d)], text)
+                self.assertEqual([drawn(e) for e in bordered[:len(plain)]], [drawn(e) for e in plain])
+                rings = bordered[len(plain):]
+                self.assertTrue(rings)
+                self.assertTrue(all(e.dxftype() == "POLYLINE" for e in rings))
+                contours = [[(v.dxf.location.x, v.dxf.location.y) for v in e.vertices] for e in rings]
+                self.check_contours(contours)
+                ours, reference = region_of(contours), round_offset(letters, d)
+                self.assertLess(ours.symmetric_difference(reference).area, 0.001 * reference.area)
+                self.assertLess(boundary_distance(ours, reference), tolerance)
+                ring_counts.append(len(rings))
+        both, _ = self.lettering.run([*args, "--border", "1.5", "--border", "3"], text)
+        self.assertEqual(len(both), len(plain) + sum(ring_counts))
+        # The hatch fills the letters, never the rings: every line lies in the plain lettering.
+        for line in (e for e in both if e.dxftype() == "LINE"):
+            middle = Point((line.dxf.start.x + line.dxf.end.x) / 2, (line.dxf.start.y + line.dxf.end.y) / 2)
+            self.assertLess(letters.distance(middle), 1e-6)
+
+    def test_inward_offset_names_what_it_removes(self):
+        _, notices = self.lettering.run(["--offset", "-1"], "Aiil、。")
+        self.assertIn('removes all of "。"', notices)
+        self.assertNotIn('"A"', notices)
+        self.assertNotIn('"l"', notices)
+
+    def test_hatch_fills_the_merged_region(self):
+        entities, _ = self.lettering.run(["--union", "--hatch", "--no-outline", "--pitch", "0.2"], "WW")
+        self.assertFalse([e for e in entities if e.dxftype() == "POLYLINE"])
+        region = merged(self.lettering.glyphs([], "WW"))
+        lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]) for e in entities]
+        self.assertTrue(lines)
+        covered = sum(line.length for line in lines) * 0.2
+        self.assertLess(abs(covered - region.area), 0.03 * region.area)
+        for line in lines:
+            self.assertLess(region.distance(line.interpolate(0.5, normalized=True)), 1e-6)
+
+
+class BadOptions(unittest.TestCase):
+    def test_refused_naming_the_option_and_nothing_written(self):
+        cases = [
+            (["--offset", "abc"], "--offset", "'abc' is not a valid floating point value"),
+            (["--offset", "inf"], "--offset", ""),
+            (["--border", "nan"], "--border", ""),
+            (["--offset", "1e999"], "--offset", "not a finite number"),
+            (["--miter-limit", "0.5"], "--miter-limit", "below 1"),
+            (["--join", "bevel"], "--join", "round, miter or square"),
+            (["--offset", "1e300"], "--offset", "overflow"),
+            (["--border", "-1e300"], "--border", "overflow"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "out.dxf")
+            for args, option, message in cases:
+                with self.subTest(args=args):
+                    done = subprocess.run([SORVANE, *args, "-o", out, "AB"], capture_output=True, text=True)
+                    self.assertNotEqual(done.returncode, 0)
+                    self.assertIn(option + ":", done.stderr)
+                    self.assertIn(message, done.stderr)
+                    self.assertEqual(done.stderr.count("\n"), 1)
+                    self.assertFalse(os.path.exists(out))
+
+
+if __name__ == "__main__":
+    unittest.main()
