@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
+#include <optional>
 
 #include "engine/contour_order.h"
 #include "engine/offset_survival.h"
 #include "engine/polygon_grid.h"
 #include "engine/region_hatch.h"
+#include "engine/shape_clusters.h"
 
 // The grid and offset style of one run, fixed once the glyphs are known.
 struct LetteringRegion::Plan {
@@ -44,6 +47,22 @@ void CheckDistance(const char* option, long double delta, const PolygonGrid& gri
                                           Number(style.arcTolerance) + "): its round joins would need over " +
                                           Number(kMaxArcChords) + " chords per turn");
   }
+}
+
+// The shapes merged and, when `delta` is given, offset: group by group of
+// shapes that can meet, the groups' results side by side.
+PolygonContours MergedAndOffset(const std::vector<PolygonContours>& shapes, std::optional<long double> delta,
+                                const OffsetStyle& style, const PolygonGrid& grid) {
+  PolygonContours out;
+  std::vector<PolygonContours> group;
+  for (const std::vector<std::size_t>& cluster : ShapeClusters(shapes, delta ? std::max(*delta, 0.0L) : 0)) {
+    group.clear();
+    for (std::size_t i : cluster) group.push_back(shapes[i]);
+    PolygonContours merged = UniteShapes(group, grid);
+    if (delta) merged = OffsetRegion(merged, *delta, style, grid);
+    std::ranges::move(merged, std::back_inserter(out));
+  }
+  return out;
 }
 
 void DrawContours(const PolygonContours& contours, const LayoutContext& context) {
@@ -82,16 +101,15 @@ void LetteringRegion::TellThinned(const Plan& plan, RegionNotices& notices) cons
 void LetteringRegion::Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const {
   const Plan plan = MakePlan();
   if (plan.shapes.empty()) return;
-  const PolygonContours merged = UniteShapes(plan.shapes, plan.grid);
   if (options_.ReplacesGlyphs()) {
-    PolygonContours letters = options_.offset ? OffsetRegion(merged, *options_.offset, plan.style, plan.grid) : merged;
+    PolygonContours letters = MergedAndOffset(plan.shapes, options_.offset, plan.style, plan.grid);
     OrderLeftToRight(letters);
     if (params.contoursWanted) DrawContours(letters, context);
     if (params.hatchWanted) HatchRegion(letters, params, *context.hatch, context.layer, context.sink);
     if (notices && options_.offset && *options_.offset < 0) TellThinned(plan, *notices);
   }
   for (long double border : options_.borders) {
-    PolygonContours ring = OffsetRegion(merged, border, plan.style, plan.grid);
+    PolygonContours ring = MergedAndOffset(plan.shapes, border, plan.style, plan.grid);
     OrderLeftToRight(ring);
     DrawContours(ring, context);
   }

@@ -12,6 +12,7 @@
 #include "engine/flattening_error.h"
 #include "engine/hatch_glyph.h"
 #include "engine/polygon_grid.h"
+#include "engine/shape_clusters.h"
 #include "tests/support/fake_glyph_source.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/recording_sink.h"
@@ -82,6 +83,17 @@ TEST(Union, ShapesThatTouchNothingKeepTheirVertices) {
       return std::hypot(p.x - q.x, p.y - q.y) <= kGridRounding * 20;
     }));
   }
+}
+
+TEST(ShapeClusters, ShapesThatAGrowthCouldJoinShareAGroup) {
+  // Boxes at x 0-10, 14-20, 40-50 and 21-30 (given out of order).
+  const std::vector<Shape> shapes = {{Box(0, 0, 10, 10)}, {Box(14, 0, 20, 10)}, {Box(40, 0, 50, 10)},
+                                     {Box(21, 0, 30, 10)}};
+  using Groups = std::vector<std::vector<std::size_t>>;
+  EXPECT_EQ(ShapeClusters(shapes, 0), (Groups{{0}, {1}, {3}, {2}}));
+  EXPECT_EQ(ShapeClusters(shapes, 1), (Groups{{0}, {1, 3}, {2}}));
+  EXPECT_EQ(ShapeClusters(shapes, 2), (Groups{{0, 1, 3}, {2}}));
+  EXPECT_EQ(ShapeClusters(shapes, -2), (Groups{{0, 1, 3}, {2}}));
 }
 
 TEST(ContourOrder, LeftToRightByLeftmostPointEachStartingThere) {
