@@ -36,3 +36,7 @@ started=$SECONDS
 SORVANE_WINDOWS="$build/cli/sorvane.exe" SORVANE_LINUX="$PWD/build/cli/sorvane" WINE_RUN="$PWD/cmake/wine-run.sh" \
   /usr/bin/python3 tests/windows/gdi_parity_test.py
 echo "GDI parity with FreeType under Wine: $((SECONDS - started)) s"
+started=$SECONDS
+SORVANE_WINDOWS="$build/cli/sorvane.exe" SORVANE_LINUX="$PWD/build/cli/sorvane" WINE_RUN="$PWD/cmake/wine-run.sh" \
+  /usr/bin/python3 tests/windows/region_parity_test.py
+echo "Union, offsets and borders, Windows against Linux: $((SECONDS - started)) s"
