@@ -96,6 +96,8 @@ void EmitContour(const Contour& contour, const OutlineParams& params, const Layo
   sink.AddPolyline(context.layer, PlacedContour(contour, params));
 }
 
+// The contours as they would be drawn, checked as drawn ones are: the
+// polygon grid takes finite coordinates only.
 GlyphShape PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
                        const OutlineParams& params) {
   GlyphShape placed{code, {}, FlatteningError(buffer, params)};

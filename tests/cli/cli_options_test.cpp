@@ -63,6 +63,11 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--face-index", "-3", "A"}, "--face-index: needs a whole number of 0 or more, not '-3' (see --help)"},
       {{"--codepage", "-1", "A"}, "--codepage: needs a whole number of 0 or more, not '-1' (see --help)"},
       {{"--bold=yes", "A"}, "bold was given a disallowed flag override (see --help)"},
+      {{"--offset", "x", "A"}, "--offset: 'x' is not a valid floating point value (see --help)"},
+      {{"--offset", "1e999", "A"}, "--offset: '1e999' is not a finite number (see --help)"},
+      {{"--border", "nan", "A"}, "--border: 'nan' is not a valid floating point value (see --help)"},
+      {{"--miter-limit", "0.5", "A"}, "--miter-limit: '0.5' is below 1: a miter limit is 1 or more (see --help)"},
+      {{"--join", "bevel", "A"}, "--join: 'bevel' is not a join: round, miter or square (see --help)"},
   };
   for (const auto& [args, message] : cases) {
     try {
@@ -72,6 +77,21 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       EXPECT_EQ(e.what(), message);
     }
   }
+}
+
+TEST(CliOptions, WholeLetteringOptionsAreOffUnlessGivenAndBordersAddUp) {
+  const CliOptions plain = Parse({"A"});
+  EXPECT_FALSE(plain.unite || plain.offset || !plain.borders.empty());
+  EXPECT_EQ(plain.join, "round");
+  EXPECT_EQ(plain.miterLimit, "2");
+  const CliOptions o = Parse({"--union", "--offset", "-0.5", "--border", "2", "--join", "square", "--border", "3.5",
+                              "--miter-limit", "4", "A"});
+  EXPECT_TRUE(o.unite);
+  EXPECT_EQ(o.offset, "-0.5");
+  EXPECT_EQ(o.borders, (std::vector<std::string>{"2", "3.5"}));
+  EXPECT_EQ(o.join, "square");
+  EXPECT_EQ(o.miterLimit, "4");
+  EXPECT_EQ(o.text, "A");
 }
 
 TEST(CliOptions, EmptyFieldsPassAsTheWindowTakesThem) {
