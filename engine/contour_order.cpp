@@ -7,7 +7,7 @@ namespace {
 bool LeftOf(const DrawingPoint& a, const DrawingPoint& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 void StartAtLeftmost(PolygonContour& contour) {
-  std::ranges::rotate(contour, std::ranges::min_element(contour, LeftOf));
+  std::rotate(contour.begin(), std::min_element(contour.begin(), contour.end(), LeftOf), contour.end());
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ void OrderLeftToRight(PolygonContours& contours) {
   for (PolygonContour& contour : contours) StartAtLeftmost(contour);
   // Contours of one region never cross, so two with the same first point
   // differ in their second; that decides the rest.
-  std::ranges::stable_sort(contours, [](const PolygonContour& a, const PolygonContour& b) {
+  std::stable_sort(contours.begin(), contours.end(), [](const PolygonContour& a, const PolygonContour& b) {
     if (LeftOf(a.front(), b.front())) return true;
     if (LeftOf(b.front(), a.front())) return false;
     return a.size() > 1 && b.size() > 1 && LeftOf(a[1], b[1]);

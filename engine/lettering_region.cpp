@@ -60,7 +60,7 @@ PolygonContours MergedAndOffset(const std::vector<PolygonContours>& shapes, std:
     for (std::size_t i : cluster) group.push_back(shapes[i]);
     PolygonContours merged = UniteShapes(group, grid);
     if (delta) merged = OffsetRegion(merged, *delta, style, grid);
-    std::ranges::move(merged, std::back_inserter(out));
+    std::move(merged.begin(), merged.end(), std::back_inserter(out));
   }
   return out;
 }

@@ -41,8 +41,9 @@ OffsetSurvival SurvivalOf(const PolygonContours& shape, long double delta, const
   const PolygonContours offset = OffsetRegion(region, delta, style, grid);
   const std::vector<const PolygonContour*> shrunk = Outers(offset);
   if (shrunk.empty()) return OffsetSurvival::kNone;
-  const bool everyPieceKept = std::ranges::all_of(Outers(region), [&](const PolygonContour* piece) {
-    return std::ranges::any_of(shrunk, [&](const PolygonContour* c) { return Inside(c->front(), *piece); });
+  const std::vector<const PolygonContour*> pieces = Outers(region);
+  const bool everyPieceKept = std::all_of(pieces.begin(), pieces.end(), [&](const PolygonContour* piece) {
+    return std::any_of(shrunk.begin(), shrunk.end(), [&](const PolygonContour* c) { return Inside(c->front(), *piece); });
   });
   return everyPieceKept ? OffsetSurvival::kWhole : OffsetSurvival::kPartly;
 }

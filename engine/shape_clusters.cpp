@@ -17,7 +17,7 @@ std::vector<std::vector<std::size_t>> ShapeClusters(const std::vector<PolygonCon
     const PlaneBounds b = BoundsOf(shapes[i]);
     spans.push_back({b.minX - widen, b.maxX + widen, i});
   }
-  std::ranges::sort(spans, {}, &Span::from);
+  std::stable_sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
   std::vector<std::vector<std::size_t>> clusters;
   long double end = 0;
   for (const Span& span : spans) {
