@@ -17,6 +17,7 @@
 #include "app/form.h"
 #include "app/form_events.h"
 #include "app/profile.h"
+#include "engine/code_page.h"
 #include "engine/glyph_source.h"
 #include "hostlink/host_link.h"
 
@@ -25,7 +26,7 @@ struct AppEnvironment {
   // The tool's own path: the temporary drawing is this path with ".dxf".
   std::filesystem::path executable;
   // The system's legacy code page, of the drawing file and its layer names.
-  unsigned codePage = 932;
+  const CodePage& codePage;
 };
 
 class Application final : public FormEvents {

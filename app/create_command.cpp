@@ -33,7 +33,10 @@ struct Application::RunInputs {
 
 namespace {
 
-// The pick may take the user a long time.
+// The pick may take the user a long time. The limits here and in the convert
+// command are in seconds though they read like milliseconds: version 1.21b's
+// values, kept (30000 s is over eight hours); Escape, the host's prompt or
+// the host going away end such a wait long before.
 constexpr std::int32_t kPickPollMs = 200;
 constexpr std::int32_t kPickLimitSeconds = 30000;
 
@@ -123,7 +126,7 @@ bool Application::TakeHostLayer() {
 
 // In host mode the host's frame is brought forward before every glyph.
 void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
-  WriteDrawingFile(values_.outputPath, environment_.codePage, [&](DrawingSink& sink) {
+  WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
     LayoutContext context{glyphs_,
                           sink,
                           form_.Progress(),

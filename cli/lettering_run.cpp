@@ -13,7 +13,8 @@
 #include "cli/utf8_path.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/output_file.h"
-#include "dxf/replace_file.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
 #include "engine/hatch_glyph.h"
 #include "engine/layer_name.h"
 #include "engine/text_layout.h"
@@ -29,17 +30,15 @@ OutlineFields FieldsOf(const CliOptions& o) {
 // "-o -" sends the drawing to standard output; any other target is refused
 // here, before anything is drawn, when it cannot be replaced.
 void BeginOutput(DrawingBuffer& buffer, const std::filesystem::path& output) {
-  if (output == "-") {
-    BeginDrawing(buffer, OpenStandardOutput());
-  } else {
-    BeginDrawing(buffer, output);
-  }
+  BeginDrawing(buffer, output == "-" ? OpenStandardOutput() : OpenReplacement(output));
 }
 
 // The drawing is in place when the picture fails, and the message says so.
 void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& output) {
   try {
-    ReplaceFileContents(path, picture.Render());
+    const std::unique_ptr<OutputFile> file = OpenReplacement(path);
+    file->Write(picture.Render());
+    file->Finish();
   } catch (const std::exception& e) {
     const std::string where = output == "-" ? "to standard output" : "to '" + output + "'";
     throw std::runtime_error("the DXF was written " + where + ", but not the picture: " + e.what());
@@ -54,11 +53,12 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   std::optional<HatchGenerator> hatch =
       HatchForRun(options.hatch, Utf8ToUtf16(options.height), Utf8ToUtf16(options.pitch));
   const std::u16string layer = Utf8ToUtf16(options.layer);
-  CheckLayerName(layer, options.codePage);  // an unknown code page fails here too, before any work
+  const SystemCodePage codePage(options.codePage);
+  CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
 
-  DrawingBuffer buffer(options.codePage);
+  DrawingBuffer buffer(codePage);
   SvgPicture picture;
   SinkPair both(buffer, picture);
   TerminalProgress progress(notices);

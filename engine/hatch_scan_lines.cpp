@@ -19,6 +19,8 @@ ScanLineFamily MakeScanLineFamily(std::int32_t n, long double pitch, const Outli
   family.n = n;
   family.pitch = pitch;
   family.y0 = params.y0;
+  // The family starts a fifth of its span below the origin, where version
+  // 1.21b's lines lie; kept so that hatch drawings match its byte for byte.
   family.shift = pitch * n / 5;
   const long double s = params.scale;
   family.startX = params.x0 - kLeftReach * s * params.widthFactor;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "dxf/output_file.h"
+#include "platform/output_files.h"
 
 enum class TemporaryKind {
   // A file without a name until it is complete (Linux's O_TMPFILE): nothing

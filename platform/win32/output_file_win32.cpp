@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "dxf/file_error.h"
-#include "dxf/output_file.h"
+#include "platform/output_files.h"
 
 namespace fs = std::filesystem;
 
