@@ -147,6 +147,7 @@ TEST_F(HostLinkOnWine, HistoryCopiedLateIsReadAndTheUsersTextPutBackAfterIt) {
   Lines lines;
   CaptureHostHistory(host_, lines);
   const ULONGLONG took = GetTickCount64() - start;
+  RecordProperty("captureMilliseconds", static_cast<int>(took));
   EXPECT_EQ(lines, (Lines{u"コマンド: ACADVER", u"ACADVER = \"R24.1\" (読み込み専用)", u"コマンド: COPYHIST"}));
   EXPECT_GE(took, 400u);
   EXPECT_LT(took, 1500u) << "the host was kept waiting for the tool";

@@ -287,10 +287,23 @@ TEST_F(SorvaneOnWine, EscapeDuringThePickInsertsNothingAndRestoresTheWindow) {
   ASSERT_TRUE(sorvane.Close());
 }
 
+// A click sent by another program, answered within the time.
+void SentClick(HWND button) {
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
+
+struct ClickCase {
+  const char* name;
+  void (*click)(HWND button);
+};
+
+class ClicksDuringThePick : public SorvaneOnWine, public testing::WithParamInterface<ClickCase> {};
+
 // A user who clicks "変換" again and again while "作成" waits for the pick:
 // every click meets the busy window and is dropped, none is kept until the
 // create command has ended.
-TEST_F(SorvaneOnWine, ClicksOnConvertDuringThePickStartNothingThenOrLater) {
+TEST_P(ClicksDuringThePick, OnConvertStartNothingThenOrLater) {
   FakeIjcadProcess ijcad(L"--pick \"(12.5 30.0 0.0)\" --pick-after 1500");
   SorvaneProcess sorvane(folder_);
   SetText(Edit(sorvane, kTextFieldPlace), L"A");
@@ -302,7 +315,7 @@ TEST_F(SorvaneOnWine, ClicksOnConvertDuringThePickStartNothingThenOrLater) {
   int clicks = 0;
   for (const ULONGLONG end = GetTickCount64() + 60000;
        TypedInto(ijcad).find(insert) == std::wstring::npos && GetTickCount64() < end; ++clicks) {
-    ClickLater(convert);
+    GetParam().click(convert);
     Sleep(50);
   }
   EXPECT_GE(clicks, 10);
@@ -315,6 +328,10 @@ TEST_F(SorvaneOnWine, ClicksOnConvertDuringThePickStartNothingThenOrLater) {
   EXPECT_FALSE(IsIconic(sorvane.Main()));
   ASSERT_TRUE(sorvane.Close());
 }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ClicksDuringThePick,
+                         testing::Values(ClickCase{"Posted", ClickLater}, ClickCase{"Sent", SentClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A TEXT "ABC", 3.5 high, width factor 0.8, slanted 15 degrees, at (100, 50),
 // in a style on the font file given.
