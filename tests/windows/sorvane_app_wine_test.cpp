@@ -298,6 +298,8 @@ struct ClickCase {
   void (*click)(HWND button);
 };
 
+void PrintTo(const ClickCase& click, std::ostream* out) { *out << click.name; }
+
 class ClicksDuringThePick : public SorvaneOnWine, public testing::WithParamInterface<ClickCase> {};
 
 // A user who clicks "変換" again and again while "作成" waits for the pick:
