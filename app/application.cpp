@@ -9,6 +9,9 @@
 #include "engine/utf16.h"
 
 // The window is busy and the record refuses a second command while one runs.
+// What reached the window while the command ran, outside its waits' pumping,
+// is handled before the window turns idle: under the busy rules, which drop
+// it, rather than as a new command once this one has ended.
 class Application::CommandScope {
  public:
   explicit CommandScope(Application& app) : app_(app) {
@@ -16,6 +19,7 @@ class Application::CommandScope {
     app_.form_.SetBusy(true);
   }
   ~CommandScope() {
+    app_.host_.desktop.PumpMessages();
     app_.form_.SetBusy(false);
     app_.commandRunning_ = false;
   }

@@ -5,7 +5,8 @@
 //
 // One command at a time: while "作成" or "変換" runs (its waits for the host
 // let the window handle messages), the window is busy, and a handler that
-// would start or change a command returns at once.
+// would start or change a command returns at once. A click, key or menu
+// command that arrives while the window is busy is dropped, never run later.
 
 #include <filesystem>
 #include <functional>
