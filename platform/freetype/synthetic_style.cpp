@@ -7,8 +7,13 @@ namespace {
 
 constexpr FT_UShort kSemiBoldWeight = 600;
 
-// The shear of FreeType's oblique synthesis: about 12 degrees.
-constexpr FT_Fixed kSlantShear = 0x0366A;
+// The shear of the Windows font engine's synthesised italic: x += y / 4
+// (about 14 degrees). Windows documents only that the glyph and its cell are
+// sheared to the right; the figure is measured under Wine, whose GDI moves
+// every point of an unhinted outline right by a quarter of its height above
+// the baseline, at the em square as at the drawing size. FreeType's own
+// oblique synthesis shears by 0.2126 (12 degrees) instead.
+constexpr FT_Fixed kSlantShear = 0x4000;
 
 bool IsBoldFace(FT_Face face) {
   if (face->style_flags & FT_STYLE_FLAG_BOLD) return true;
