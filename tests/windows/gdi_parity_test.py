@@ -41,9 +41,9 @@ CASES = (
     ("upside_down_mirrored", "ﾊﾝｶｸ mirror", ["--height", "-100", "--width", "-1.2"]),
     ("oblique", "斜体 Oblique", ["--oblique", "15", "--div", "3"]),
     ("hatch", "塗袋 Ag", ["--hatch", "--pitch", "3"]),
-    ("bold", "太字 Bold Wavy", ["--bold"]),
+    ("bold", "永太字 Bold Wavy", ["--bold"]),
     ("italic", "斜体 Italic Wavy", ["--italic"]),
-    ("bold_italic_hatch", "袋 Wavy&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
+    ("bold_italic_hatch", "永袋 Wavy&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
     ("wide_oblique", "幅広 Wavy 12.5", ["--width", "1.4", "--oblique", "-12"]),
     ("narrow_oblique_italic", "細 Sorvane", ["--height", "80", "--width", "0.6", "--oblique", "20", "--italic"]),
 )
