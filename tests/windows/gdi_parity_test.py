@@ -134,13 +134,14 @@ FONTS_CONF = """<?xml version="1.0"?>
 
 
 def regular_face_file(family):
-    """The file of the family's regular face, as the system's fontconfig finds it."""
+    """The file of the family's regular face, as the system's fontconfig finds it; the
+    family must be installed."""
     found = subprocess.run(
         ["fc-match", "--format=%{file}\n%{family}", f"{family}:weight=regular:slant=roman"],
         capture_output=True, text=True, check=True,
     ).stdout.split("\n")
     if len(found) < 2 or family not in found[1].split(","):
-        raise unittest.SkipTest(f"{family} is not installed (fc-match gives {found})")
+        raise AssertionError(f"{family} is not installed (fc-match gives {found})")
     return found[0]
 
 
@@ -183,7 +184,7 @@ class RegularFaces:
 
 
 class GdiParity(unittest.TestCase):
-    # (face, case): largest outline difference and hatch end distance, with where they are
+    # {(face, case): (largest difference, where)}
     largest_outline = {}
     largest_outline_share = {}  # of the tolerance at that coordinate
     largest_hatch_end = {}
