@@ -169,14 +169,16 @@ class RegularFaces:
         self.windows_env = {**self.linux_env, "SORVANE_WINE_PREFIX": self.prefix}
 
     def styles(self):
-        """{family: [style...]} of every face the setup lists."""
+        """{family of FACES: [the style names of each face...]} of every face the setup lists,
+        whatever language the names come in first."""
         found = {}
         for line in subprocess.run(
-            ["fc-list", "--format=%{family[0]}\t%{style[0]}\n"], env=self.linux_env, capture_output=True,
-            text=True, check=True,
+            ["fc-list", "--format=%{family}\t%{style}\n"], env=self.linux_env, capture_output=True, text=True,
+            check=True,
         ).stdout.splitlines():
-            family, style = line.split("\t")
-            found.setdefault(family, []).append(style)
+            families, styles = line.split("\t")
+            for family in set(families.split(",")) & set(FACES):
+                found.setdefault(family, []).append(styles)
         return found
 
     def stop_wine(self):
@@ -252,8 +254,9 @@ class GdiParity(unittest.TestCase):
 
     def test_only_regular_faces_are_seen(self):
         """The styled cases are synthesised on both systems only if no styled face is there."""
-        self.assertEqual(self.faces.styles().keys(), set(FACES))
-        for family, styles in self.faces.styles().items():
+        found = self.faces.styles()
+        self.assertEqual(found.keys(), set(FACES))
+        for family, styles in found.items():
             self.assertEqual(len(styles), 1, f"{family}: {styles}")
             for word in ("Bold", "Italic", "Oblique"):
                 self.assertNotIn(word, styles[0], family)
