@@ -211,16 +211,17 @@ class GdiParity(unittest.TestCase):
             return
         print("\nlargest outline difference, as a share of its tolerance; hatch end distance:")
         for face in FACES:
-            cases = [name for name, _, _ in CASES if (face, name) in cls.largest_outline]
-            for name in cases:
+            for name in (name for name, _, _ in CASES if (face, name) in cls.largest_outline):
                 key = (face, name)
+                outline, share = cls.largest_outline[key][0], cls.largest_outline_share[key][0]
                 hatch = f"; {cls.largest_hatch_end[key][0]:.6f}" if key in cls.largest_hatch_end else ""
-                print(f"  {face:13} {name:22} {cls.largest_outline[key][0]:.6f}, {cls.largest_outline_share[key][0]:.3f}{hatch}")
+                print(f"  {face:13} {name:22} {outline:.6f}, {share:.3f}{hatch}")
         for face in FACES:
-            found = [cls.largest_outline[key] for key in cls.largest_outline if key[0] == face]
-            share = max((cls.largest_outline_share[key] for key in cls.largest_outline_share if key[0] == face), default=None)
-            if found:
-                print(f"largest for {face}: {max(found)[0]:.6f} ({max(found)[1]}); share {share[0]:.3f} ({share[1]})")
+            keys = [key for key in cls.largest_outline if key[0] == face]
+            if keys:
+                outline = max(cls.largest_outline[key] for key in keys)
+                share = max(cls.largest_outline_share[key] for key in keys)
+                print(f"largest for {face}: {outline[0]:.6f} ({outline[1]}); share {share[0]:.3f} ({share[1]})")
 
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -278,7 +279,8 @@ class GdiParity(unittest.TestCase):
                 message = f"{where}: {kind} {index} group {code}: {a} vs {b}"
                 self.assertLessEqual(difference, tolerance_at(max(abs(a), abs(b))), message)
                 note_largest(GdiParity.largest_outline, key, difference, message)
-                note_largest(GdiParity.largest_outline_share, key, difference / tolerance_at(max(abs(a), abs(b))), message)
+                share = difference / tolerance_at(max(abs(a), abs(b)))
+                note_largest(GdiParity.largest_outline_share, key, share, message)
 
     def compare_hatch(self, windows, linux, tolerance_at, key):
         where = " ".join(key)
