@@ -1,10 +1,10 @@
 #pragma once
-// The glyph source on GDI: the drawing font (cell height 200, the default
-// character set, weight and italic from the style) selected into a memory
-// device context in the default mapping mode. Outlines are GDI's native
-// outlines, unhinted, so that no point is moved to the pixel grid; advances
-// are the font's design advances at the scale GDI gives the font, rounded
-// once.
+// The glyph source on GDI: the drawing font (chosen at cell height 200, the
+// default character set, weight and italic from the style) selected into a
+// memory device context in the default mapping mode, by the em that cell
+// gives the face. Outlines are GDI's native outlines, unhinted, so that no
+// point is moved to the pixel grid; advances are the font's design advances
+// at that same em, rounded once.
 
 #include <cstdint>
 #include <filesystem>
