@@ -13,7 +13,9 @@ class OutputFile {
   virtual ~OutputFile() = default;
   // Appends the bytes; throws FileError naming the target and the system's reason.
   virtual void Write(std::string_view bytes) = 0;
-  // Makes everything written the target's contents; throws FileError.
+  // Makes everything written the target's contents: on disk first, then in
+  // the target's place, so that a power cut leaves the old file or the new
+  // one. Throws FileError.
   virtual void Finish() = 0;
 };
 
@@ -21,7 +23,8 @@ class OutputFile {
 // (whose permission bits the new file takes) or a symbolic link to either (the
 // file it leads to is replaced, the link stays). Anything else, a folder, a
 // device, a fifo, is refused with FileError before any file is made. A process
-// ended by SIGINT or SIGTERM while the file is written leaves no trace of it.
+// ended while the file is written by SIGINT or SIGTERM, or on Windows by
+// Ctrl-C, Ctrl-Break or closing its console, leaves no trace of it.
 std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target);
 
 // The process's standard output, written in binary.
