@@ -18,9 +18,9 @@ constexpr DWORD kRunTimeoutMs = 60000;
 // A refused option: told before any face or file is touched.
 const std::wstring kRefusedHeight = L"--height 高さ ABC";
 const std::wstring kRefusalText = L"sorvane: --height: '高さ' is not a valid floating point value (see --help)";
-// The same line as a file receives it: UTF-8, with the C runtime's text-mode line end.
-const std::string kRefusalBytes =
-    "sorvane: --height: '\xE9\xAB\x98\xE3\x81\x95' is not a valid floating point value (see --help)\r\n";
+// The same line as a file receives it: UTF-8 (as this source's narrow strings
+// are), with the C runtime's text-mode line end.
+const std::string kRefusalBytes = "sorvane: --height: '高さ' is not a valid floating point value (see --help)\r\n";
 
 std::string ReadToEnd(HANDLE pipe) {
   std::string bytes;
@@ -30,18 +30,31 @@ std::string ReadToEnd(HANDLE pipe) {
   return bytes;
 }
 
-TEST(CommandMessages, ReachAFileAsUtf8) {
+// What the command writes to its standard error when that is a file.
+std::string StandardErrorInAFile(const std::wstring& arguments) {
   TempDir dir;
   const std::filesystem::path log = dir.Path() / "stderr.txt";
   const HANDLE file = CreateFileW(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ, Inheritable(), CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_NE(file, INVALID_HANDLE_VALUE);
   {
-    const CommandProcess command(kRefusedHeight, file);
-    ASSERT_TRUE(command.WaitForEnd(kRunTimeoutMs));
+    const CommandProcess command(arguments, file);
+    EXPECT_TRUE(command.WaitForEnd(kRunTimeoutMs));
   }
   CloseHandle(file);
-  EXPECT_EQ(ReadFileBytes(log), kRefusalBytes);
+  return ReadFileBytes(log);
+}
+
+TEST(CommandMessages, ReachAFileAsUtf8) { EXPECT_EQ(StandardErrorInAFile(kRefusedHeight), kRefusalBytes); }
+
+// The system's reason comes in the user's language: Wine's Japanese text here.
+TEST(CommandMessages, GiveTheSystemsReasonInUtf8OnOneLine) {
+  TempDir dir;
+  const std::filesystem::path target = dir.Path() / "missing" / "a.dxf";
+  const std::u8string path = target.u8string();
+  EXPECT_EQ(
+      StandardErrorInAFile(L"--font-file " + std::wstring(kIpaMinchoFile) + L" -o \"" + target.wstring() + L"\" ABC"),
+      "sorvane: Cannot create file \"" + std::string(path.begin(), path.end()) + "\": パスが見つかりません。\r\n");
 }
 
 TEST(CommandMessages, ReachAPipeAsUtf8) {

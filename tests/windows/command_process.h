@@ -26,5 +26,8 @@ class CommandProcess {
   PROCESS_INFORMATION process_{};
 };
 
+// An IPA face's file as Wine's drive Z: shows it, for --font-file.
+inline constexpr wchar_t kIpaMinchoFile[] = L"Z:/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
+
 // Security attributes that make a new handle inheritable.
 SECURITY_ATTRIBUTES* Inheritable();

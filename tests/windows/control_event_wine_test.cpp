@@ -26,7 +26,7 @@ const std::string kOldDrawing = "old drawing";
 // Tall letters hatched densely: a drawing of some hundred megabytes, written
 // for seconds.
 std::wstring LongRunArguments(const fs::path& target) {
-  return L"--font-file Z:/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf --height 3000 --hatch --pitch 0.0625 -o \"" +
+  return L"--font-file " + std::wstring(kIpaMinchoFile) + L" --height 3000 --hatch --pitch 0.0625 -o \"" +
          target.wstring() + L"\" 看板の切り文字は、遠く";
 }
 
