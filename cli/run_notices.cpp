@@ -1,7 +1,6 @@
 #include "cli/run_notices.h"
 
 #include "cli/print_text.h"
-
 #include "engine/glyph_outline.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"

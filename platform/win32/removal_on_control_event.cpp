@@ -29,7 +29,7 @@ BOOL WINAPI RemoveGuardedFiles(DWORD) {
   const std::lock_guard hold(files.lock);
   files.removedByEvent = true;
   for (const std::filesystem::path* path : files.paths) DeleteFileW(path->c_str());
-  return FALSE;
+  return FALSE;  // the next handler, in the end the system's, ends the process
 }
 
 void InstallHandlerOnce() {
