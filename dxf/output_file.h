@@ -13,7 +13,9 @@ class OutputFile {
   virtual ~OutputFile() = default;
   // Appends the bytes; throws FileError naming the target and the system's reason.
   virtual void Write(std::string_view bytes) = 0;
-  // Makes everything written the target's contents; throws FileError.
+  // Makes everything written the target's contents: on disk first, then in
+  // the target's place, so that a power cut leaves the old file or the new
+  // one. Throws FileError.
   virtual void Finish() = 0;
 };
 

@@ -11,7 +11,7 @@ enum class TemporaryKind {
   // to remove however the process ends. Named where the system offers none.
   Unnamed,
   // "<target name>.<random hex>.tmp" beside the target from the start,
-  // removed by a handler on SIGINT and SIGTERM.
+  // removed by a handler on SIGINT, SIGTERM and SIGHUP.
   Named,
 };
 
