@@ -14,6 +14,15 @@ struct FaceStyle {
   bool operator==(const FaceStyle&) const = default;
 };
 
+// The font file of the face in use, for a shaping engine: the file's bytes,
+// the face within a collection, and the em in cell units, the scale at which
+// outlines and advances are given.
+struct FaceFile {
+  std::vector<std::uint8_t> bytes;
+  int faceIndex = 0;
+  int pixelsPerEm = 0;
+};
+
 class GlyphSource {
  public:
   virtual ~GlyphSource() = default;
@@ -27,6 +36,14 @@ class GlyphSource {
 
   // The advance width in whole cell units; 0 for a character without advance.
   virtual int AdvanceWidth(char32_t code) = 0;
+
+  // The outline of a glyph by its index in the face, as NativeOutline gives
+  // it: shaping picks glyphs no character maps to (vertical forms). Empty
+  // where the source cannot read glyphs by index.
+  virtual std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t) { return {}; }
+
+  // The face's font file; empty bytes where the source cannot give it.
+  virtual FaceFile FaceFileInUse() const { return {}; }
 
   // The face in use, for messages (UTF-8); empty where the source cannot tell.
   virtual std::string UsedFaceDescription() const { return {}; }

@@ -45,6 +45,12 @@ std::vector<std::uint8_t> FreeTypeGlyphSource::NativeOutline(char32_t code) {
 
 int FreeTypeGlyphSource::AdvanceWidth(char32_t code) { return face_ ? face_->AdvanceWidth(code) : 0; }
 
+std::vector<std::uint8_t> FreeTypeGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
+  return face_ ? face_->GlyphIndexOutline(glyph) : std::vector<std::uint8_t>{};
+}
+
+FaceFile FreeTypeGlyphSource::FaceFileInUse() const { return face_ ? face_->FaceFileInUse() : FaceFile{}; }
+
 std::string FreeTypeGlyphSource::UsedFaceDescription() const {
   return face_ ? face_->Description() : "no face chosen";
 }

@@ -2,6 +2,9 @@
 
 #include FT_ADVANCES_H
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/font_error.h"
 #include "platform/freetype/native_conversion.h"
 
@@ -17,6 +20,13 @@ FtFace RequireOutlines(FtFace face, const std::filesystem::path& file) {
   return face;
 }
 
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) throw FontError("cannot read the font file '" + file.string() + "'");
+  return bytes;
+}
+
 std::string NameOr(const char* name, const char* fallback) { return name != nullptr ? name : fallback; }
 
 }  // namespace
@@ -28,7 +38,10 @@ ScaledFace::ScaledFace(FtFace face, std::filesystem::path file, bool bold, bool 
       synthetic_(SyntheticStyleFor(face_.get(), bold, italic)) {}
 
 std::vector<std::uint8_t> ScaledFace::NativeOutline(char32_t code) {
-  const FT_UInt glyph = FT_Get_Char_Index(face_.get(), code);
+  return GlyphIndexOutline(FT_Get_Char_Index(face_.get(), code));
+}
+
+std::vector<std::uint8_t> ScaledFace::GlyphIndexOutline(std::uint32_t glyph) {
   if (FT_Load_Glyph(face_.get(), glyph, kUnscaledLoad) != 0) return {};
   FT_GlyphSlot slot = face_->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
@@ -44,6 +57,10 @@ int ScaledFace::AdvanceWidth(char32_t code) {
   // Synthesised bold widens a character by one unit, as the Windows font
   // engine's emboldening does.
   return synthetic_.embolden && width > 0 ? width + 1 : width;
+}
+
+FaceFile ScaledFace::FaceFileInUse() const {
+  return {ReadFileBytes(file_), static_cast<int>(face_->face_index), scale_.PixelsPerEm()};
 }
 
 std::string ScaledFace::Description() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/glyph_source.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/gdi_scale.h"
 #include "platform/freetype/synthetic_style.h"
@@ -21,8 +22,12 @@ class ScaledFace {
   // engine draws for it. Empty for a glyph without contours (a space) or a
   // failed read.
   std::vector<std::uint8_t> NativeOutline(char32_t code);
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph);
 
   int AdvanceWidth(char32_t code);
+
+  // The bytes of the face's file; throws FontError when it cannot be read.
+  FaceFile FaceFileInUse() const;
 
   // Family, style and file (UTF-8), and the style synthesised.
   std::string Description() const;
