@@ -95,10 +95,13 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
                  "baseline to baseline (column to column) in heights of the letter \"A\"")
       ->type_name("F")
       ->check(FieldCheck<FiniteFloat>("number"));
-  app.add_option("--align", o.layout.alignment, "alignment of the lines: left, center or right (in a column: top to bottom)")
+  app.add_option("--align", o.alignment, "alignment of the lines: left, center or right (in a column: top to bottom)")
       ->type_name("WHERE")
-      ->transform(CLI::CheckedTransformer(kAlignments))
-      ->default_str("left");
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return kAlignments.contains(text) ? "" : "'" + text + "' is not left, center or right";
+          },
+          "", "alignment"));
   app.add_option("--text-file", o.textFile, "the text from a UTF-8 file instead of TEXT; each line a line")
       ->type_name("FILE");
 
@@ -179,6 +182,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
     throw std::invalid_argument(std::string(e.what()) + " (see --help)");
   }
   if (line.options.noOutline) line.options.hatch = true;  // as the window's check boxes do
+  line.options.layout.alignment = kAlignments.at(line.options.alignment);
   line.options.layout.lineSpacing = static_cast<double>(ParseFloatField(Utf8ToUtf16(line.options.lineSpacing)));
   if (line.options.textFile) {
     if (!line.words.empty()) throw std::invalid_argument("give the text either as TEXT or with --text-file (see --help)");

@@ -24,9 +24,11 @@ struct CliOptions {
   bool bold = false;
   bool italic = false;
 
-  // Several lines, columns, the font's own spacing; the line spacing as typed.
+  // Several lines, columns, the font's own spacing; the line spacing and the
+  // alignment as typed.
   LayoutOptions layout;
   std::string lineSpacing = "1.5";
+  std::string alignment = "left";
   std::optional<std::string> textFile;
 
   std::string layer = "0";

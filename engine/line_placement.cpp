@@ -30,6 +30,11 @@ char32_t NextCharacter(std::u16string_view text, std::size_t& i) {
   return TwoUnitCode(unit, next);
 }
 
+// The units from i on; none when a surrogate at the end took the unit past it.
+std::u16string_view Rest(std::u16string_view line, std::size_t i) {
+  return i < line.size() ? line.substr(i) : std::u16string_view{};
+}
+
 // A character without advance moves the pen by the width of the reference "A".
 int AdvanceOf(GlyphSource& glyphs, char32_t code) {
   const int width = glyphs.AdvanceWidth(code);
@@ -51,7 +56,7 @@ LineCharacters CharactersWithinLimit(std::u16string_view line) {
   LineCharacters out;
   std::size_t i = 0;
   while (i < line.size() && i < kMaxLayoutUnits) out.characters += NextCharacter(line, i);
-  out.dropped = line.substr(i);
+  out.dropped = Rest(line, i);
   return out;
 }
 
@@ -121,7 +126,7 @@ PlacedLine PlaceByAdvances(std::u16string_view line, const OutlineParams& params
     placed.glyphs.push_back({code, std::nullopt, code != kBlank, false, x0, params.y0});
   }
   placed.end = AdvancedPen(x0, previousAdvance, params);
-  placed.dropped = line.substr(i);
+  placed.dropped = Rest(line, i);
   return placed;
 }
 
