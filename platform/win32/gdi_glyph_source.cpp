@@ -66,6 +66,19 @@ BOOL CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM foun
   return FALSE;  // one is enough
 }
 
+// The native outline of a character code, or of a glyph index with
+// GGO_GLYPH_INDEX; empty for a glyph without contours or a failed read.
+std::vector<std::uint8_t> NativeOutlineOf(HDC dc, UINT character, UINT format) {
+  GLYPHMETRICS metrics;
+  const DWORD size = GetGlyphOutlineW(dc, character, format, &metrics, 0, nullptr, &kIdentity);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> buffer(size);
+  if (GetGlyphOutlineW(dc, character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
+    return {};
+  }
+  return buffer;
+}
+
 }  // namespace
 
 // The device context with the drawing font selected, and what the advances
@@ -80,6 +93,8 @@ class GdiGlyphSource::DrawingFont {
   void Select(const LOGFONTW& description, bool wantsBold);
   void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
   std::vector<std::uint8_t> Outline(char32_t code) const;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) const;
+  FaceFile File() const;
   int Advance(char32_t code) const;
   std::u16string FaceName() const;
   bool Emboldened() const { return emboldened_; }
@@ -131,20 +146,24 @@ std::uint16_t GdiGlyphSource::DrawingFont::GlyphIndex(char32_t code) const {
 // GetGlyphOutlineW takes 16-bit character codes: a code beyond them is read
 // by its glyph index.
 std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Outline(char32_t code) const {
-  UINT format = kOutlineFormat;
-  UINT character = code;
-  if (!IsBmp(code)) {
-    format |= GGO_GLYPH_INDEX;
-    character = GlyphIndex(code);
-  }
-  GLYPHMETRICS metrics;
-  const DWORD size = GetGlyphOutlineW(dc_.get(), character, format, &metrics, 0, nullptr, &kIdentity);
-  if (size == GDI_ERROR || size == 0) return {};
-  std::vector<std::uint8_t> buffer(size);
-  if (GetGlyphOutlineW(dc_.get(), character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
-    return {};
-  }
-  return buffer;
+  if (!IsBmp(code)) return GlyphIndexOutline(GlyphIndex(code));
+  return NativeOutlineOf(dc_.get(), code, kOutlineFormat);
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::GlyphIndexOutline(std::uint32_t glyph) const {
+  return NativeOutlineOf(dc_.get(), glyph, kOutlineFormat | GGO_GLYPH_INDEX);
+}
+
+// The whole font file as GDI has it (table 0), at the ppem of the outlines.
+// Table 0 of a collection's member would be the collection's file with no word
+// on which face is selected: none is given then.
+FaceFile GdiGlyphSource::DrawingFont::File() const {
+  if (GetFontData(dc_.get(), FontDataTag("ttcf"), 0, nullptr, 0) != GDI_ERROR) return {};
+  const DWORD size = GetFontData(dc_.get(), 0, 0, nullptr, 0);
+  if (size == GDI_ERROR || size == 0 || !em_) return {};
+  FaceFile file{std::vector<std::uint8_t>(size), 0, em_->pixels};
+  if (GetFontData(dc_.get(), 0, 0, file.bytes.data(), size) != size) return {};
+  return file;
 }
 
 // The design advance at GDI's ppem, rounded once. GetCharWidthW would give
@@ -198,6 +217,12 @@ void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceInde
 std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
 
 int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
+
+std::vector<std::uint8_t> GdiGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
+  return font_->GlyphIndexOutline(glyph);
+}
+
+FaceFile GdiGlyphSource::FaceFileInUse() const { return font_->File(); }
 
 std::string GdiGlyphSource::UsedFaceDescription() const {
   return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");

@@ -33,6 +33,10 @@ CASES = (
     ("upside_down_mirrored", "ﾊﾝｶｸ mirror", ["--height", "-100", "--width", "-1.2"]),
     ("oblique", "斜体 Oblique", ["--oblique", "15", "--div", "3"]),
     ("hatch", "塗袋 Ag", ["--hatch", "--pitch", "3"]),
+    # Shaped from the font file's bytes on both systems (GDI's GetFontData, the file itself).
+    ("kerned", "AVATAR To Wa. 「東京」", ["--kerning"]),
+    ("lines", "銘板 No.12\n二行目\n\nright", ["--align", "right", "--line-spacing", "1.8"]),
+    ("vertical", "「縦書き」、ちょっとー。\n第12号 No.5", ["--vertical", "--align", "center", "--hatch", "--pitch", "4"]),
 )
 
 # Wine starts a program slowly: the runs go in parallel, a few at a time.
