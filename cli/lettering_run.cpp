@@ -59,7 +59,7 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
   std::optional<HarfBuzzShaper> shaper;
-  if (options.layout.UsesShaping()) shaper.emplace(glyphs->FaceFileInUse());
+  if (options.layout.UsesShaping()) shaper.emplace(*glyphs);
 
   DrawingBuffer buffer(options.codePage);
   SvgPicture picture;

@@ -14,15 +14,6 @@ struct FaceStyle {
   bool operator==(const FaceStyle&) const = default;
 };
 
-// The font file of the face in use, for a shaping engine: the file's bytes,
-// the face within a collection, and the em in cell units, the scale at which
-// outlines and advances are given.
-struct FaceFile {
-  std::vector<std::uint8_t> bytes;
-  int faceIndex = 0;
-  int pixelsPerEm = 0;
-};
-
 class GlyphSource {
  public:
   virtual ~GlyphSource() = default;
@@ -42,8 +33,13 @@ class GlyphSource {
   // where the source cannot read glyphs by index.
   virtual std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t) { return {}; }
 
-  // The face's font file; empty bytes where the source cannot give it.
-  virtual FaceFile FaceFileInUse() const { return {}; }
+  // A table of the face's font file by its tag (big-endian, as in the file:
+  // 'GSUB' is 0x47535542), for a shaping engine; empty when the face has no
+  // such table or the source cannot read tables.
+  virtual std::vector<std::uint8_t> FaceTable(std::uint32_t) const { return {}; }
+
+  // The em in cell units, the scale of outlines and advances; 0 where unknown.
+  virtual int PixelsPerEm() const { return 0; }
 
   // The face in use, for messages (UTF-8); empty where the source cannot tell.
   virtual std::string UsedFaceDescription() const { return {}; }

@@ -34,27 +34,29 @@ std::array<hb_feature_t, 4> FeaturesOf(const ShapingFeatures& features) {
           Feature("palt", features.proportional), Feature("vpal", features.proportional)};
 }
 
+// HarfBuzz reads a table only when shaping needs it: the blob owns a copy.
+hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* source) {
+  auto* bytes = new std::vector<std::uint8_t>(static_cast<const GlyphSource*>(source)->FaceTable(tag));
+  return hb_blob_create(reinterpret_cast<const char*>(bytes->data()), static_cast<unsigned>(bytes->size()),
+                        HB_MEMORY_MODE_READONLY, bytes,
+                        [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); });
+}
+
 }  // namespace
 
 struct HarfBuzzShaper::Font {
-  std::vector<std::uint8_t> bytes;  // the blob reads them in place
-  HbBlob blob;
   HbFace face;
   HbFont font;
 };
 
-HarfBuzzShaper::HarfBuzzShaper(FaceFile file) : font_(std::make_unique<Font>()) {
-  font_->bytes = std::move(file.bytes);
-  font_->blob.reset(hb_blob_create(reinterpret_cast<const char*>(font_->bytes.data()),
-                                   static_cast<unsigned>(font_->bytes.size()), HB_MEMORY_MODE_READONLY, nullptr,
-                                   nullptr));
-  font_->face.reset(hb_face_create(font_->blob.get(), static_cast<unsigned>(file.faceIndex)));
+HarfBuzzShaper::HarfBuzzShaper(const GlyphSource& glyphs) : font_(std::make_unique<Font>()) {
+  font_->face.reset(hb_face_create_for_tables(ReferenceTable, const_cast<GlyphSource*>(&glyphs), nullptr));
   const unsigned unitsPerEm = hb_face_get_upem(font_->face.get());
-  if (hb_face_get_glyph_count(font_->face.get()) == 0 || file.pixelsPerEm <= 0) {
-    throw FontError("the face's font file cannot be shaped");
+  if (hb_face_get_glyph_count(font_->face.get()) == 0 || glyphs.PixelsPerEm() <= 0) {
+    throw FontError("the face gives no font tables to shape with");
   }
   font_->font.reset(hb_font_create(font_->face.get()));  // at the em in font units
-  cellUnitsPerFontUnit_ = static_cast<double>(file.pixelsPerEm) / unitsPerEm;
+  cellUnitsPerFontUnit_ = static_cast<double>(glyphs.PixelsPerEm()) / unitsPerEm;
   // The ideographic em box of the Han script's Japanese baselines, or the
   // shaper's fallback from the font's metrics.
   const hb_tag_t script = HB_TAG('h', 'a', 'n', 'i'), language = HB_TAG('J', 'A', 'N', ' ');

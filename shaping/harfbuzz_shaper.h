@@ -1,7 +1,7 @@
 #pragma once
-// The text shaper on HarfBuzz, over the bytes of the face's font file, so that
-// every system that gives those bytes shapes alike. The only file that calls
-// HarfBuzz.
+// The text shaper on HarfBuzz, over the tables of the glyph source's face, so
+// that every system that gives those tables shapes alike. The only file that
+// calls HarfBuzz.
 
 #include <memory>
 #include <string_view>
@@ -12,8 +12,9 @@
 
 class HarfBuzzShaper final : public TextShaper {
  public:
-  // Throws FontError when the bytes hold no such face or the em size is unknown.
-  explicit HarfBuzzShaper(FaceFile file);
+  // Shapes with the face `glyphs` has now; it must outlive the shaper and keep
+  // that face. Throws FontError when the face gives no tables to shape with.
+  explicit HarfBuzzShaper(const GlyphSource& glyphs);
   ~HarfBuzzShaper() override;
   HarfBuzzShaper(const HarfBuzzShaper&) = delete;
   HarfBuzzShaper& operator=(const HarfBuzzShaper&) = delete;

@@ -49,7 +49,11 @@ std::vector<std::uint8_t> FreeTypeGlyphSource::GlyphIndexOutline(std::uint32_t g
   return face_ ? face_->GlyphIndexOutline(glyph) : std::vector<std::uint8_t>{};
 }
 
-FaceFile FreeTypeGlyphSource::FaceFileInUse() const { return face_ ? face_->FaceFileInUse() : FaceFile{}; }
+std::vector<std::uint8_t> FreeTypeGlyphSource::FaceTable(std::uint32_t tag) const {
+  return face_ ? face_->FaceTable(tag) : std::vector<std::uint8_t>{};
+}
+
+int FreeTypeGlyphSource::PixelsPerEm() const { return face_ ? face_->PixelsPerEm() : 0; }
 
 std::string FreeTypeGlyphSource::UsedFaceDescription() const {
   return face_ ? face_->Description() : "no face chosen";

@@ -2,8 +2,7 @@
 
 #include FT_ADVANCES_H
 
-#include <fstream>
-#include <iterator>
+#include FT_TRUETYPE_TABLES_H
 
 #include "engine/font_error.h"
 #include "platform/freetype/native_conversion.h"
@@ -18,13 +17,6 @@ FtFace RequireOutlines(FtFace face, const std::filesystem::path& file) {
     throw FontError("the font has no glyph outlines: '" + file.string() + "'");
   }
   return face;
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) throw FontError("cannot read the font file '" + file.string() + "'");
-  return bytes;
 }
 
 std::string NameOr(const char* name, const char* fallback) { return name != nullptr ? name : fallback; }
@@ -59,8 +51,12 @@ int ScaledFace::AdvanceWidth(char32_t code) {
   return synthetic_.embolden && width > 0 ? width + 1 : width;
 }
 
-FaceFile ScaledFace::FaceFileInUse() const {
-  return {ReadFileBytes(file_), static_cast<int>(face_->face_index), scale_.PixelsPerEm()};
+std::vector<std::uint8_t> ScaledFace::FaceTable(std::uint32_t tag) const {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face_.get(), tag, 0, nullptr, &length) != 0 || length == 0) return {};
+  std::vector<std::uint8_t> bytes(length);
+  if (FT_Load_Sfnt_Table(face_.get(), tag, 0, bytes.data(), &length) != 0) return {};
+  return bytes;
 }
 
 std::string ScaledFace::Description() const {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/glyph_source.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/gdi_scale.h"
 #include "platform/freetype/synthetic_style.h"
@@ -26,8 +25,9 @@ class ScaledFace {
 
   int AdvanceWidth(char32_t code);
 
-  // The bytes of the face's file; throws FontError when it cannot be read.
-  FaceFile FaceFileInUse() const;
+  // A table of the face's file; empty when there is none.
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const;
+  int PixelsPerEm() const { return scale_.PixelsPerEm(); }
 
   // Family, style and file (UTF-8), and the style synthesised.
   std::string Description() const;

@@ -94,7 +94,8 @@ class GdiGlyphSource::DrawingFont {
   void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
   std::vector<std::uint8_t> Outline(char32_t code) const;
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) const;
-  FaceFile File() const;
+  std::vector<std::uint8_t> Table(std::uint32_t tag) const;
+  int PixelsPerEm() const { return em_ ? em_->pixels : 0; }
   int Advance(char32_t code) const;
   std::u16string FaceName() const;
   bool Emboldened() const { return emboldened_; }
@@ -154,16 +155,12 @@ std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::GlyphIndexOutline(std::ui
   return NativeOutlineOf(dc_.get(), glyph, kOutlineFormat | GGO_GLYPH_INDEX);
 }
 
-// The whole font file as GDI has it (table 0), at the ppem of the outlines.
-// Table 0 of a collection's member would be the collection's file with no word
-// on which face is selected: none is given then.
-FaceFile GdiGlyphSource::DrawingFont::File() const {
-  if (GetFontData(dc_.get(), FontDataTag("ttcf"), 0, nullptr, 0) != GDI_ERROR) return {};
-  const DWORD size = GetFontData(dc_.get(), 0, 0, nullptr, 0);
-  if (size == GDI_ERROR || size == 0 || !em_) return {};
-  FaceFile file{std::vector<std::uint8_t>(size), 0, em_->pixels};
-  if (GetFontData(dc_.get(), 0, 0, file.bytes.data(), size) != size) return {};
-  return file;
+// GetFontData takes a tag as its four characters in file order read as a
+// little-endian number: the big-endian tag byte-swapped.
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Table(std::uint32_t tag) const {
+  const sfnt::Tag name{static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
+                       static_cast<char>(tag), '\0'};
+  return FontTable(dc_.get(), name);
 }
 
 // The design advance at GDI's ppem, rounded once. GetCharWidthW would give
@@ -222,7 +219,9 @@ std::vector<std::uint8_t> GdiGlyphSource::GlyphIndexOutline(std::uint32_t glyph)
   return font_->GlyphIndexOutline(glyph);
 }
 
-FaceFile GdiGlyphSource::FaceFileInUse() const { return font_->File(); }
+std::vector<std::uint8_t> GdiGlyphSource::FaceTable(std::uint32_t tag) const { return font_->Table(tag); }
+
+int GdiGlyphSource::PixelsPerEm() const { return font_->PixelsPerEm(); }
 
 std::string GdiGlyphSource::UsedFaceDescription() const {
   return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");

@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/font_error.h"
 #include "engine/glyph_outline.h"
 #include "engine/line_placement.h"
 #include "engine/utf16.h"
@@ -134,7 +135,7 @@ TEST_P(AgainstHbShape, GlyphsAndOriginsAreTheToolsWithinAMillionthOfTheHeight) {
   const InstalledFont font = FindInstalledFont(c.family);
   FreeTypeGlyphSource glyphs;
   glyphs.SetFontFile(font.file, font.index, false, false);
-  HarfBuzzShaper shaper(glyphs.FaceFileInUse());
+  HarfBuzzShaper shaper(glyphs);
   const FaceFacts facts = FactsOf(font);
   // A millionth of the letter height: the drawing scales cell units by height / r.
   const double tolerance = 1e-6 * MeasureReferenceHeight(glyphs, U'A', 5);
@@ -190,14 +191,15 @@ TEST(HarfBuzzShaper, TheEmBoxMiddleIsTheTypographicMiddleOfAJapaneseFace) {
     FreeTypeGlyphSource glyphs;
     glyphs.SetFontFile(font.file, font.index, false, false);
     const FaceFacts facts = FactsOf(font);
-    EXPECT_NEAR(HarfBuzzShaper(glyphs.FaceFileInUse()).EmBoxMiddle(),
+    EXPECT_NEAR(HarfBuzzShaper(glyphs).EmBoxMiddle(),
                 facts.emBoxMiddle * facts.pixelsPerEm / facts.unitsPerEm, 1e-9)
         << family;
   }
 }
 
-TEST(HarfBuzzShaper, BytesThatAreNoFontAreRefused) {
-  EXPECT_THROW(HarfBuzzShaper(FaceFile{{1, 2, 3, 4}, 0, 172}), std::exception);
+TEST(HarfBuzzShaper, AFaceWithoutTablesIsRefused) {
+  FreeTypeGlyphSource noFace;  // no face chosen: no tables
+  EXPECT_THROW(HarfBuzzShaper{noFace}, FontError);
 }
 
 }  // namespace
