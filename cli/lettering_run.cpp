@@ -19,6 +19,7 @@
 #include "engine/layer_name.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
+#include "shaping/harfbuzz_shaper.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
+  std::optional<HarfBuzzShaper> shaper;
+  if (options.layout.UsesShaping()) shaper.emplace(*glyphs);
 
   DrawingBuffer buffer(codePage);
   SvgPicture picture;
@@ -64,7 +67,8 @@ void RunLettering(const CliOptions& options, std::FILE* notices) {
   TerminalProgress progress(notices);
   RunNotices cuts;
   LayoutContext context{*glyphs, options.svg ? static_cast<DrawingSink&>(both) : buffer,
-                        progress, layer, {}, hatch ? &*hatch : nullptr, &cuts};
+                        progress, layer, {}, hatch ? &*hatch : nullptr, &cuts, options.layout,
+                        shaper ? &*shaper : nullptr};
 
   const std::string output = options.output.value_or(DefaultOutputName(text));
   BeginOutput(buffer, Utf8Path(output));

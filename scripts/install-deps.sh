@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libfreetype-dev libfontconfig-dev
+  libfreetype-dev libfontconfig-dev libharfbuzz-bin dpkg-dev
   libgtest-dev googletest libbenchmark-dev libcli11-dev
   fonts-wine imagemagick
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
@@ -13,14 +13,31 @@ packages=(
   clang-14 libclang-rt-14-dev
 )
 
+# Libraries that Debian ships for Linux only are cross-built for Windows from
+# their Debian source packages (scripts/debian-source.sh): apt needs the
+# source index for that.
+enable_debian_source_index() {
+  if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 1; fi
+  $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+}
+
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+source_index_added=
+enable_debian_source_index && source_index_added=1
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+if ((${#missing[@]})) || [ -n "$source_index_added" ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  if ((${#missing[@]})); then $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"; fi
 fi

@@ -73,6 +73,19 @@ BOOL CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM foun
   return FALSE;  // one is enough
 }
 
+// The native outline of a character code, or of a glyph index with
+// GGO_GLYPH_INDEX; empty for a glyph without contours or a failed read.
+std::vector<std::uint8_t> NativeOutlineOf(HDC dc, UINT character, UINT format) {
+  GLYPHMETRICS metrics;
+  const DWORD size = GetGlyphOutlineW(dc, character, format, &metrics, 0, nullptr, &kIdentity);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> buffer(size);
+  if (GetGlyphOutlineW(dc, character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
+    return {};
+  }
+  return buffer;
+}
+
 }  // namespace
 
 // The device context with the drawing font selected, and what the advances
@@ -87,6 +100,9 @@ class GdiGlyphSource::DrawingFont {
   void Select(LOGFONTW description, bool wantsBold);
   void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
   std::vector<std::uint8_t> Outline(char32_t code) const;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) const;
+  std::vector<std::uint8_t> Table(std::uint32_t tag) const;
+  int PixelsPerEm() const { return em_ ? em_->pixels : 0; }
   int Advance(char32_t code) const;
   std::u16string FaceName() const;
   bool Emboldened() const { return emboldened_; }
@@ -151,20 +167,20 @@ std::uint16_t GdiGlyphSource::DrawingFont::GlyphIndex(char32_t code) const {
 // GetGlyphOutlineW takes 16-bit character codes: a code beyond them is read
 // by its glyph index.
 std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Outline(char32_t code) const {
-  UINT format = kOutlineFormat;
-  UINT character = code;
-  if (!IsBmp(code)) {
-    format |= GGO_GLYPH_INDEX;
-    character = GlyphIndex(code);
-  }
-  GLYPHMETRICS metrics;
-  const DWORD size = GetGlyphOutlineW(dc_.get(), character, format, &metrics, 0, nullptr, &kIdentity);
-  if (size == GDI_ERROR || size == 0) return {};
-  std::vector<std::uint8_t> buffer(size);
-  if (GetGlyphOutlineW(dc_.get(), character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
-    return {};
-  }
-  return buffer;
+  if (!IsBmp(code)) return GlyphIndexOutline(GlyphIndex(code));
+  return NativeOutlineOf(dc_.get(), code, kOutlineFormat);
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::GlyphIndexOutline(std::uint32_t glyph) const {
+  return NativeOutlineOf(dc_.get(), glyph, kOutlineFormat | GGO_GLYPH_INDEX);
+}
+
+// GetFontData takes a tag as its four characters in file order read as a
+// little-endian number: the big-endian tag byte-swapped.
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Table(std::uint32_t tag) const {
+  const sfnt::Tag name{static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
+                       static_cast<char>(tag), '\0'};
+  return FontTable(dc_.get(), name);
 }
 
 // The design advance at GDI's ppem, rounded once. GetCharWidthW would give
@@ -218,6 +234,14 @@ void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceInde
 std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
 
 int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
+
+std::vector<std::uint8_t> GdiGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
+  return font_->GlyphIndexOutline(glyph);
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::FaceTable(std::uint32_t tag) const { return font_->Table(tag); }
+
+int GdiGlyphSource::PixelsPerEm() const { return font_->PixelsPerEm(); }
 
 std::string GdiGlyphSource::UsedFaceDescription() const {
   return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");

@@ -37,6 +37,10 @@ class GdiGlyphSource final : public GlyphSource {
   // index, which the font's own character map gives.
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
+  // The selected face's tables as GDI gives them (GetFontData).
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;
+  int PixelsPerEm() const override;
 
   // The face GDI selected (UTF-8), and whether bold is synthesised.
   std::string UsedFaceDescription() const;

@@ -46,6 +46,10 @@ CASES = (
     ("bold_italic_hatch", "永袋 Wavy&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
     ("wide_oblique", "幅広 Wavy 12.5", ["--width", "1.4", "--oblique", "-12"]),
     ("narrow_oblique_italic", "細 Sorvane", ["--height", "80", "--width", "0.6", "--oblique", "20", "--italic"]),
+    # Shaped from the font file's bytes on both systems (GDI's GetFontData, the file itself).
+    ("kerned", "AVATAR To Wa. 「東京」", ["--kerning"]),
+    ("lines", "銘板 No.12\n二行目\n\nright", ["--align", "right", "--line-spacing", "1.8"]),
+    ("vertical", "「縦書き」、ちょっとー。\n第12号 No.5", ["--vertical", "--align", "center", "--hatch", "--pitch", "4"]),
 )
 
 # Wine starts a program slowly: the runs go in parallel, a few at a time.
