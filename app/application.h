@@ -8,7 +8,6 @@
 // would start or change a command returns at once.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +49,6 @@ class Application final : public FormEvents {
   struct RunInputs;
 
   // Window rules.
-  void Guarded(const std::function<void()>& handler);
   void ChooseFont();
   void SetCheck(FormCheck box, bool checked);
   void RunCheckHandler(FormCheck box);
