@@ -5,6 +5,7 @@
 
 namespace {
 
+// The class name of version 1.21b's about box, kept as the main window's is.
 constexpr wchar_t kClassName[] = L"TAboutBox";
 constexpr SIZE kClient{216, 155};
 constexpr ControlPlace kPanel{8, 8, 201, 97};
