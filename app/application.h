@@ -9,7 +9,6 @@
 // command that arrives while the window is busy is dropped, never run later.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,6 @@ class Application final : public FormEvents {
   struct RunInputs;
 
   // Window rules.
-  void Guarded(const std::function<void()>& handler);
   void ChooseFont();
   void SetCheck(FormCheck box, bool checked);
   void RunCheckHandler(FormCheck box);

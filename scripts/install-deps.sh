@@ -8,6 +8,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev libcli11-dev
   fonts-wine imagemagick
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
+  # Ume P Gothic: under Wine, the stand-in for the windows' own face at its widths
+  fonts-horai-umefont
   python3 python3-ezdxf time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
