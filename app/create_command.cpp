@@ -82,13 +82,14 @@ void Application::RunCreate(CreatePlace place) {
 
 // The numbers first, before any output is chosen or the host is touched, so
 // that a field that is not a number ends the command at once. The hatch's
-// height and pitch are read here too.
+// height, pitch and angle are read here too.
 Application::RunInputs Application::ReadRunInputs() {
   const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
                              form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
                              form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
   RunInputs inputs{DeriveOutlineParams(fields), std::nullopt};
-  inputs.hatch = HatchForRun(fields.hatch, fields.height, form_.FieldText(FormField::Pitch));
+  const std::u16string pitch = form_.FieldText(FormField::Pitch), angle = form_.FieldText(FormField::HatchAngle);
+  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle});
   return inputs;
 }
 
