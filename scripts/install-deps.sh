@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev libcli11-dev
   fonts-wine imagemagick
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
-  python3 python3-ezdxf time
+  python3 python3-ezdxf python3-shapely time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
 )
