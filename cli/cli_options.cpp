@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/glyph_outline.h"
-#include "engine/hatch_frame.h"
 #include "engine/number_field.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
@@ -72,7 +71,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_option("--hatch-angle", o.hatchAngle,
                  "direction of the hatch lines in degrees, counter-clockwise from the drawing's x axis")
       ->type_name("DEG")
-      ->check(FieldCheck<ParseHatchAngle>("number"));
+      ->check(floatField);
   app.add_flag("--cross-hatch", o.crossHatch, "add a second family of hatch lines at right angles to the first");
   app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
 

@@ -43,6 +43,28 @@ TEST_F(CreateDxfTest, OffersTheTextAsNameWritesLayerZeroAndConfirms) {
   EXPECT_EQ(app_->Values().outputPath, Chosen());
 }
 
+// The hatch angle field turns the lines; without hatching it is not read.
+TEST_F(CreateDxfTest, HatchLinesFollowTheAngleField) {
+  form_.saveAnswer = Chosen().u16string();
+  form_.fields[FormField::HatchAngle] = u"90";
+  form_.checks[FormCheck::Hatch] = true;
+  app_->CheckBoxClick(FormCheck::Hatch);
+  app_->ButtonClick(FormButton::Create);
+  int lines = 0;
+  for (const ReadEntity& e : ReadEntities(ReadFileBytes(Chosen()))) {
+    if (e.type != "LINE") continue;
+    ++lines;
+    EXPECT_NEAR(e.points[0].first, e.points[1].first, 1e-6);
+  }
+  EXPECT_GT(lines, 10);
+
+  form_.fields[FormField::HatchAngle] = u"not read";
+  form_.checks[FormCheck::Hatch] = false;
+  app_->CheckBoxClick(FormCheck::Hatch);
+  app_->ButtonClick(FormButton::Create);
+  EXPECT_TRUE(form_.errors.empty());
+}
+
 TEST_F(CreateDxfTest, CancelledDialogWritesAndDeletesNothing) {
   WriteFileBytes(Chosen(), "kept");
   app_->ButtonClick(FormButton::Create);
@@ -103,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrorCase{"Width", FormField::Width, u"-", false, u"'-' is not a valid floating point value"},
         FieldErrorCase{"Oblique", FormField::Oblique, u"1.2.3", false, u"'1.2.3' is not a valid floating point value"},
         FieldErrorCase{"Division", FormField::Division, u"5.5", false, u"'5.5' is not a valid integer value"},
-        FieldErrorCase{"PitchWithHatching", FormField::Pitch, u"x", true, u"'x' is not a valid floating point value"}),
+        FieldErrorCase{"PitchWithHatching", FormField::Pitch, u"x", true, u"'x' is not a valid floating point value"},
+        FieldErrorCase{"HatchAngleWithHatching", FormField::HatchAngle, u"1e9999", true,
+                       u"hatch angle: '1e9999' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class CreateHostTest : public AppTest {

@@ -186,6 +186,8 @@ class CliOnRealFonts(unittest.TestCase):
             (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "ten", "A"], "--hatch-angle: 'ten' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "-1e400", "A"], "--hatch-angle: '-1e400' is not a valid"),
             (["--codepage", "99999", "A"], "99999"),
             (["--height", "1e400", "A"], "the height 1e400 is out of range"),
             (["--width", "1e308", "AB"], "width factor"),
