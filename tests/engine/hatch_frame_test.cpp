@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/errors.h"
@@ -45,7 +46,7 @@ TEST(HatchFrame, AnglesHalfATurnApartGiveOneFrameAndAxesAreExact) {
   EXPECT_FALSE(MakeHatchFrame(180).turned);
   const HatchFrame turned = MakeHatchFrame(-150);
   EXPECT_TRUE(turned.turned);
-  EXPECT_NEAR(static_cast<double>(turned.cos), std::cos(M_PI / 6), 1e-15);
+  EXPECT_NEAR(static_cast<double>(turned.cos), std::cos(std::numbers::pi / 6), 1e-15);
   EXPECT_NEAR(static_cast<double>(turned.sin), 0.5, 1e-15);
 }
 
@@ -54,7 +55,7 @@ TEST(HatchFrame, PointsComeBackFromTheFrame) {
   const DrawingPoint p{123.25L, -45.5L, 0};
   const DrawingPoint q = IntoFrame(frame, p);
   // Along the lines and across them.
-  EXPECT_NEAR(static_cast<double>(q.x), 123.25 * std::cos(37 * M_PI / 180) - 45.5 * std::sin(37 * M_PI / 180), 1e-12);
+  EXPECT_NEAR(static_cast<double>(q.x), 123.25 * std::cos(37 * std::numbers::pi / 180) - 45.5 * std::sin(37 * std::numbers::pi / 180), 1e-12);
   const DrawingPoint back = OutOfFrame(frame, q);
   EXPECT_NEAR(static_cast<double>(back.x), 123.25, 1e-15);
   EXPECT_NEAR(static_cast<double>(back.y), -45.5, 1e-15);
