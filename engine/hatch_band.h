@@ -22,7 +22,9 @@ struct LineBand {
   std::int32_t end = 0;
 };
 
-// Crossings closer than 0.00001 in both x and y are crossings at one vertex.
+// Crossings closer than this in both x and y are crossings at one vertex.
+inline constexpr long double kVertexCoincidence = 0.00001L;
+
 bool CoincidentCrossings(const DrawingPoint& a, const DrawingPoint& b);
 
 // Whether a crossing coincides with the last crossing stored before its pass.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr long double kCoincidence = 0.00001L;
-
 bool Crosses(const ScanLine& line, const ExtendedEdge& edge, DrawingPoint& at) {
   return IntersectSegments(line.start, line.end, edge.start, edge.end, true, at);
 }
@@ -95,7 +93,7 @@ void ReserveAtLeast(std::vector<HatchCrossing>& entries, std::size_t size) {
 }  // namespace
 
 bool CoincidentCrossings(const DrawingPoint& a, const DrawingPoint& b) {
-  return std::fabs(a.x - b.x) < kCoincidence && std::fabs(a.y - b.y) < kCoincidence;
+  return std::fabs(a.x - b.x) < kVertexCoincidence && std::fabs(a.y - b.y) < kVertexCoincidence;
 }
 
 void ScanContourBand(std::span<const ExtendedEdge> edges, const ScanLineFamily& family, LineBand band,

@@ -33,9 +33,6 @@ struct ContourScan {
   std::optional<DrawingPoint> last;
 };
 
-// No crossing lies closer to a line than this unless on it.
-constexpr long double kCoincidence = 0.00001L;
-
 FrameExtent ExtentOf(const std::vector<ContourScan>& contours) {
   constexpr long double kFar = std::numeric_limits<long double>::infinity();
   FrameExtent e{kFar, -kFar, kFar, -kFar};
@@ -116,7 +113,7 @@ class BandedHatch {
     const bool nearKnown = known && CoincidentCrossings(x, *known);
     if (!EarlierStoreLater(c)) return nearKnown;
     // Whatever they store later lies on a line at least this far from x.
-    const bool laterFar = std::fabs(ScanLineY(family_, band_.end) - x.y) >= kCoincidence;
+    const bool laterFar = std::fabs(ScanLineY(family_, band_.end) - x.y) >= kVertexCoincidence;
     if (laterFar && !nearKnown) return false;
     const std::optional<DrawingPoint> final = FinalPrior(c);
     return final && CoincidentCrossings(x, *final);
