@@ -20,14 +20,28 @@ bool Crosses(const ScanLine& line, const ExtendedEdge& edge, DrawingPoint& at) {
   return IntersectSegments(line.start, line.end, edge.start, edge.end, true, at);
 }
 
+// Where the contour's latest stored crossing is: the crossings it stored in
+// this band follow `begin` in `stored`; before them, `carried` holds its
+// latest from earlier bands; before that, the prior test stands for earlier
+// contours.
+struct StoredSoFar {
+  const std::vector<HatchCrossing>& stored;
+  std::size_t begin;
+  const std::optional<DrawingPoint>& carried;
+  const PriorTest& priorCoincides;
+
+  bool Near(const DrawingPoint& x) const {
+    if (stored.size() > begin) return CoincidentCrossings(x, stored.back().point);
+    return carried ? CoincidentCrossings(x, *carried) : priorCoincides(x);
+  }
+};
+
 // One pass of a contour over one scan line, with the state of the vertex
-// test: the pass's first stored crossing, the edge that produced it, and its
-// latest stored crossing.
+// test: the pass's first stored crossing and the edge that produced it.
 class ScanPass {
  public:
-  ScanPass(const ScanLine& line, std::span<const ExtendedEdge> edges, const std::optional<DrawingPoint>& before,
-           const PriorTest& priorCoincides)
-      : line_(line), edges_(edges), last_(before), priorCoincides_(priorCoincides) {}
+  ScanPass(const ScanLine& line, std::span<const ExtendedEdge> edges, const StoredSoFar& soFar)
+      : line_(line), edges_(edges), soFar_(soFar) {}
 
   const ScanLine& Line() const { return line_; }
 
@@ -37,26 +51,17 @@ class ScanPass {
   bool Keeps(std::size_t i, const DrawingPoint& x) {
     const bool closing = i + 1 == edges_.size();
     if (closing && i >= 1 && first_ && CoincidentCrossings(x, *first_)) return OnOneSide(i, firstEdge_);
-    if (i >= 1 && NearLastStored(x)) return OnOneSide(i, i - 1);
+    if (i >= 1 && soFar_.Near(x)) return OnOneSide(i, i - 1);
     return true;
   }
 
   void NoteStored(std::size_t i, const DrawingPoint& x) {
-    last_ = x;
     if (first_) return;
     first_ = x;
     firstEdge_ = i;
   }
 
-  const std::optional<DrawingPoint>& LastStored() const { return last_; }
-
  private:
-  // The latest crossing stored before x: in this contour when it has stored
-  // any, otherwise wherever the prior test looks.
-  bool NearLastStored(const DrawingPoint& x) const {
-    return last_ ? CoincidentCrossings(x, *last_) : priorCoincides_(x);
-  }
-
   // Both edges reach the offset line, or neither does.
   bool OnOneSide(std::size_t i, std::size_t j) { return ReachesOffset(i) == ReachesOffset(j); }
 
@@ -71,8 +76,7 @@ class ScanPass {
   std::optional<ScanLine> offset_;  // made on first use: most passes never need it
   std::optional<DrawingPoint> first_;
   std::size_t firstEdge_ = 0;
-  std::optional<DrawingPoint> last_;
-  const PriorTest& priorCoincides_;
+  const StoredSoFar& soFar_;
 };
 
 void HatchPass(std::int32_t lineIndex, std::span<const std::uint32_t> candidates, ScanPass& pass,
@@ -103,14 +107,15 @@ void ScanContourBand(std::span<const ExtendedEdge> edges, const ScanLineFamily& 
   // Every candidate gives at most one crossing; growing once spares the
   // repeated copying of a list that reaches tens of thousands of entries.
   ReserveAtLeast(out, out.size() + candidates.TotalSize());
+  const StoredSoFar soFar{out, out.size(), last, priorCoincides};
   for (std::int32_t lineIndex = band.first; lineIndex < band.end; ++lineIndex) {
     const std::span<const std::uint32_t> lineCandidates = candidates[lineIndex - band.first];
     // A pass without candidates stores nothing and leaves no state behind.
     if (lineCandidates.empty()) continue;
-    ScanPass pass(ScanLineAt(family, lineIndex), edges, last, priorCoincides);
+    ScanPass pass(ScanLineAt(family, lineIndex), edges, soFar);
     HatchPass(lineIndex, lineCandidates, pass, edges, out);
-    last = pass.LastStored();
   }
+  if (out.size() > soFar.begin) last = out.back().point;
 }
 
 void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,

@@ -49,8 +49,9 @@ FrameExtent ExtentOf(const std::vector<ContourScan>& contours) {
 class BandedHatch {
  public:
   BandedHatch(const GlyphOutline& glyph, const OutlineParams& params, const HatchSpacing& spacing,
-              const HatchFrame& frame, DirectionMemo& directions, std::int32_t bandLines)
-      : frame_(frame), bandLines_(bandLines) {
+              const HatchFrame& frame, DirectionMemo& directions, std::int32_t bandLines,
+              std::vector<HatchCrossing>& crossings)
+      : frame_(frame), bandLines_(bandLines), crossings_(crossings) {
     for (const Contour& contour : glyph) {
       contours_.push_back({ExtendedEdges(contour, params, frame, directions), {}, std::nullopt});
     }
@@ -146,15 +147,14 @@ class BandedHatch {
   std::vector<ContourScan> contours_;
   ScanLineFamily family_;
   LineBand band_;
-  std::vector<HatchCrossing> crossings_;  // the band's
+  std::vector<HatchCrossing>& crossings_;  // the band's
   std::map<std::size_t, std::optional<DrawingPoint>> finalPriors_;  // the band's
 };
 
 }  // namespace
 
-void HatchGlyphLines(const GlyphOutline& glyph, const OutlineParams& params, const HatchSpacing& spacing,
-                     const HatchFrame& frame, DirectionMemo& directions, std::u16string_view layer,
-                     DrawingSink& sink, std::int32_t bandLines) {
-  BandedHatch hatch(glyph, params, spacing, frame, directions, bandLines);
+void HatchFamily::DrawGlyph(const GlyphOutline& glyph, const OutlineParams& params, std::u16string_view layer,
+                            DrawingSink& sink) {
+  BandedHatch hatch(glyph, params, spacing_, frame_, directions_, bandLines_, crossings_);
   hatch.Draw(layer, sink);
 }

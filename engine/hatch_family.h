@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/direction_memo.h"
 #include "engine/drawing_sink.h"
@@ -20,9 +21,21 @@
 // enough that a band's crossings stay within a few megabytes.
 inline constexpr std::int32_t kBandLines = 2048;
 
-// In the frame's direction: horizontal lines (no turn) are today's family
-// exactly; turned lines cover the whole glyph. `directions` keeps edge
-// directions for this frame only.
-void HatchGlyphLines(const GlyphOutline& glyph, const OutlineParams& params, const HatchSpacing& spacing,
-                     const HatchFrame& frame, DirectionMemo& directions, std::u16string_view layer,
-                     DrawingSink& sink, std::int32_t bandLines = kBandLines);
+// The lines of one direction for every glyph of a run: horizontal lines (no
+// turn) are exactly the whole-glyph generator's; turned lines cover the whole
+// glyph.
+class HatchFamily {
+ public:
+  HatchFamily(const HatchSpacing& spacing, const HatchFrame& frame, std::int32_t bandLines = kBandLines)
+      : spacing_(spacing), frame_(frame), bandLines_(bandLines) {}
+
+  void DrawGlyph(const GlyphOutline& glyph, const OutlineParams& params, std::u16string_view layer,
+                 DrawingSink& sink);
+
+ private:
+  HatchSpacing spacing_;
+  HatchFrame frame_;
+  std::int32_t bandLines_;
+  DirectionMemo directions_;              // the run's edge directions in this frame
+  std::vector<HatchCrossing> crossings_;  // one band's, kept from glyph to glyph
+};

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "engine/hatch_family.h"
 
-HatchGenerator::HatchGenerator(const HatchSpacing& spacing, const HatchPattern& pattern) : spacing_(spacing) {
-  families_.push_back({MakeHatchFrame(pattern.degrees), {}});
-  if (pattern.cross) families_.push_back({MakeHatchFrame(pattern.degrees + 90), {}});
+HatchGenerator::HatchGenerator(const HatchSpacing& spacing, const HatchPattern& pattern) {
+  families_.emplace_back(spacing, MakeHatchFrame(pattern.degrees));
+  if (pattern.cross) families_.emplace_back(spacing, MakeHatchFrame(pattern.degrees + 90));
 }
 
 void HatchGenerator::AfterContour(const Contour& contour, const OutlineParams&) { glyph_.push_back(contour); }
@@ -15,9 +14,7 @@ void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16strin
   // Taken out first, so that the next glyph starts empty whatever happens here.
   const GlyphOutline glyph = std::move(glyph_);
   glyph_.clear();
-  for (Family& family : families_) {
-    HatchGlyphLines(glyph, params, spacing_, family.frame, family.directions, layer, sink);
-  }
+  for (HatchFamily& family : families_) family.DrawGlyph(glyph, params, layer, sink);
 }
 
 std::optional<HatchGenerator> HatchForRun(bool hatchWanted, const HatchFields& fields) {

@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/direction_memo.h"
 #include "engine/hatch.h"
-#include "engine/hatch_frame.h"
+#include "engine/hatch_family.h"
 #include "engine/text_layout.h"
 
 // The direction of the hatch lines, in degrees counter-clockwise from the
@@ -28,14 +27,7 @@ class HatchGenerator final : public GlyphHatch {
   void AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) override;
 
  private:
-  // One direction of lines, with the run's edge directions in its frame.
-  struct Family {
-    HatchFrame frame;
-    DirectionMemo directions;
-  };
-
-  HatchSpacing spacing_;
-  std::vector<Family> families_;
+  std::vector<HatchFamily> families_;  // the first direction, then the crossing one
   GlyphOutline glyph_;  // the current glyph's contours
 };
 

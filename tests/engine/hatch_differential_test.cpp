@@ -149,9 +149,7 @@ TEST(HatchDifferential, BandByBandGivesTheReferenceLinesBitForBit) {
       for (const std::int32_t bandLines : {1, 2, 7, kBandLines}) {
         SCOPED_TRACE(setup.name + ", glyph " + std::to_string(g) + ", bands of " + std::to_string(bandLines));
         RecordingSink sink;
-        DirectionMemo directions;
-        HatchGlyphLines(glyphs[g], setup.params, setup.spacing, HatchFrame{}, directions, kHatchLayer, sink,
-                        bandLines);
+        HatchFamily(setup.spacing, HatchFrame{}, bandLines).DrawGlyph(glyphs[g], setup.params, kHatchLayer, sink);
         ExpectSameLines(sink.entities, reference.lines);
       }
     }
