@@ -130,10 +130,11 @@ class BandedHatch {
       const PriorTest prior = [&running](const DrawingPoint& x) {
         return running && CoincidentCrossings(x, *running);
       };
-      for (std::int32_t first = std::max(band_.end, contours_[j].reach.first); first < contours_[j].reach.end;
-           first += bandLines_) {
+      const std::int32_t end = contours_[j].reach.end;
+      for (std::int32_t first = std::max(band_.end, contours_[j].reach.first); first < end;
+           first += std::min(bandLines_, end - first)) {
         scratch.clear();
-        const LineBand lookahead{first, std::min(first + bandLines_, contours_[j].reach.end)};
+        const LineBand lookahead{first, first + std::min(bandLines_, end - first)};
         ScanContourBand(contours_[j].edges, family_, lookahead, prior, last, scratch);
       }
       if (last) running = last;
