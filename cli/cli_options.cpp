@@ -81,8 +81,13 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField);
   app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField);
   app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField);
-  app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines");
+  app.add_flag("--hatch", o.hatch, "fill the glyphs with hatch lines");
   app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
+  app.add_option("--hatch-angle", o.hatchAngle,
+                 "direction of the hatch lines in degrees, counter-clockwise from the drawing's x axis")
+      ->type_name("DEG")
+      ->check(floatField);
+  app.add_flag("--cross-hatch", o.crossHatch, "add a second family of hatch lines at right angles to the first");
   app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
 
   app.option_defaults()->group("Setting");
@@ -158,7 +163,7 @@ std::vector<std::string> WithEmptyValuesApart(const std::vector<std::string>& ar
 
 constexpr const char* kDescription =
     "Letters TEXT in a TrueType face as hollow outlines (one closed polyline per glyph contour), optionally filled "
-    "with horizontal hatch lines, and writes a DXF R12 file.";
+    "with hatch lines at any angle, and writes a DXF R12 file.";
 
 // The declared options bound to one set of values; not to be copied.
 struct CommandLine {

@@ -15,6 +15,8 @@ struct CliOptions {
   std::string oblique = "0.0";
   std::string division = "5";
   std::string pitch = "2.0";
+  std::string hatchAngle = "0";
+  bool crossHatch = false;
   bool hatch = false;
   bool noOutline = false;
 

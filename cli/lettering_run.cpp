@@ -51,8 +51,9 @@ void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, 
 void RunLettering(const CliOptions& options, std::FILE* notices) {
   const std::u16string text = Utf8ToUtf16(options.text);
   OutlineParams params = DeriveOutlineParams(FieldsOf(options));
-  std::optional<HatchGenerator> hatch =
-      HatchForRun(options.hatch, Utf8ToUtf16(options.height), Utf8ToUtf16(options.pitch));
+  const std::u16string height = Utf8ToUtf16(options.height), pitch = Utf8ToUtf16(options.pitch),
+                       angle = Utf8ToUtf16(options.hatchAngle);
+  std::optional<HatchGenerator> hatch = HatchForRun(options.hatch, {height, pitch, angle, options.crossHatch});
   const std::u16string layer = Utf8ToUtf16(options.layer);
   const SystemCodePage codePage(options.codePage);
   CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work

@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
   # Ume P Gothic: under Wine, the stand-in for the windows' own face at its widths
   fonts-horai-umefont
-  python3 python3-ezdxf time
+  python3 python3-ezdxf python3-shapely time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
 )

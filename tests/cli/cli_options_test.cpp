@@ -20,6 +20,8 @@ TEST(CliOptions, DefaultsAreTheWindowsInitialFieldTexts) {
   EXPECT_EQ(o.oblique, "0.0");
   EXPECT_EQ(o.division, "5");
   EXPECT_EQ(o.pitch, "2.0");
+  EXPECT_EQ(o.hatchAngle, "0");
+  EXPECT_FALSE(o.crossHatch);
   EXPECT_EQ(o.face, "ＭＳ Ｐ明朝");
   EXPECT_EQ(o.layer, "0");
   EXPECT_EQ(o.codePage, 932u);
@@ -68,6 +70,13 @@ TEST(CliOptions, NoOutlineTurnsHatchingOnAndDoubleDashEndsOptions) {
   EXPECT_EQ(o.text, "-A-");
 }
 
+TEST(CliOptions, AngleAndCrossHatchingShapeTheHatchButDoNotTurnItOn) {
+  const CliOptions o = Parse({"--hatch-angle", "-30.5", "--cross-hatch", "A"});
+  EXPECT_EQ(o.hatchAngle, "-30.5");
+  EXPECT_TRUE(o.crossHatch);
+  EXPECT_FALSE(o.hatch);
+}
+
 TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--heigth", "5", "A"}, "The following argument was not expected: --heigth (see --help)"},
@@ -75,6 +84,9 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--height", "1,5", "A"}, "--height: '1,5' is not a valid floating point value (see --help)"},
       {{"--pitch", "x", "A"}, "--pitch: 'x' is not a valid floating point value (see --help)"},
       {{"--div", "2.5", "A"}, "--div: '2.5' is not a valid integer value (see --help)"},
+      {{"--hatch-angle", "x", "A"}, "--hatch-angle: 'x' is not a valid floating point value (see --help)"},
+      {{"--hatch-angle", "1e5000", "A"}, "--hatch-angle: '1e5000' is not a valid floating point value (see --help)"},
+      {{"--hatch-angle", "nan", "A"}, "--hatch-angle: 'nan' is not a valid floating point value (see --help)"},
       {{"--face-index", "x", "A"}, "--face-index: needs a whole number of 0 or more, not 'x' (see --help)"},
       {{"--face-index", "-3", "A"}, "--face-index: needs a whole number of 0 or more, not '-3' (see --help)"},
       {{"--codepage", "-1", "A"}, "--codepage: needs a whole number of 0 or more, not '-1' (see --help)"},
@@ -142,7 +154,7 @@ TEST(TextFile, RefusesWhatIsNoTextNamingTheFile) {
 
 TEST(CliHelp, ShowsTheDefaultsAndStatesTheLayoutLimits) {
   const std::string help = CliHelp();
-  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--codepage N=932", "first 255 UTF-16 units",
+  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--hatch-angle DEG=0", "--cross-hatch", "--codepage N=932", "first 255 UTF-16 units",
                            "contour ends at 1100 points"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }

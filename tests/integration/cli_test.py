@@ -198,6 +198,8 @@ class CliOnRealFonts(unittest.TestCase):
             (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "ten", "A"], "--hatch-angle: 'ten' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "-1e5000", "A"], "--hatch-angle: '-1e5000' is not a valid"),
             (["--codepage", "99999", "A"], "99999"),
             (["--height", "1e400", "A"], "the height 1e400 is out of range"),
             (["--width", "1e308", "AB"], "width factor"),
@@ -307,16 +309,18 @@ class CliOnRealFonts(unittest.TestCase):
 
     def test_running_out_says_so_and_leaves_the_old_file(self):
         target = self.path("out.dxf")
+        dense = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
         cases = [
-            # A dense hatch needs more than 100 MB of address space; "A" alone does not.
-            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["out of memory"]),
-            ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [target, "File too large"]),
+            # The picture of a dense hatch holds every line: more than 100 MB of
+            # address space. The drawing alone is made band by band and does not.
+            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["--svg", "picture.svg"], ["out of memory"]),
+            ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [], [target, "File too large"]),
         ]
-        for name, limit, messages in cases:
+        for name, limit, extra, messages in cases:
             with self.subTest(running_out_of=name):
                 with open(target, "w") as f:
                     f.write("old drawing")
-                args = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
+                args = extra + dense
                 result = subprocess.run([SORVANE, *args], cwd=self.dir.name, capture_output=True, text=True,
                                         preexec_fn=limit)
                 self.assertEqual(result.returncode, 1)
@@ -326,9 +330,10 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertEqual(os.listdir(self.dir.name), ["out.dxf"])
                 with open(target) as f:
                     self.assertEqual(f.read(), "old drawing")
-        spared = subprocess.run([SORVANE, "--font", "IPAPGothic", "-o", target, "A"], cwd=self.dir.name,
-                                preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
-        self.assertEqual(spared.returncode, 0)
+        for angle in ("0", "30"):
+            spared = subprocess.run([SORVANE, "--hatch-angle", angle, *dense], cwd=self.dir.name,
+                                    preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
+            self.assertEqual(spared.returncode, 0)
 
     def test_a_full_standard_output_is_reported(self):
         with open("/dev/full", "wb") as full:
