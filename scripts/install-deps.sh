@@ -43,3 +43,8 @@ if ((${#missing[@]})) || [ -n "$source_index_added" ]; then
   $SUDO apt-get update -q
   if ((${#missing[@]})); then $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"; fi
 fi
+
+# The sources of the libraries the builds compile themselves, unpacked once
+# beside the build folders: nothing is fetched while building.
+debian_sources="$(cd "$(dirname "$0")/.." && pwd)/build-deps/debian-src"
+bash "$(dirname "$0")/debian-source.sh" libharfbuzz-dev "$debian_sources"
