@@ -13,6 +13,8 @@
 #include <regex>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/font_error.h"
 #include "engine/glyph_outline.h"
 #include "engine/line_placement.h"
@@ -54,7 +56,9 @@ std::string Features(const LayoutOptions& o) {
 
 std::vector<ToolGlyph> HbShape(const InstalledFont& font, const std::string& text, bool vertical,
                                const std::string& features) {
-  const std::filesystem::path textFile = std::filesystem::path(testing::TempDir()) / "hb_shape_text.txt";
+  // One file per process: the cases run side by side, each in a process of its own.
+  const std::filesystem::path textFile =
+      std::filesystem::path(testing::TempDir()) / ("hb_shape_text_" + std::to_string(getpid()) + ".txt");
   std::ofstream(textFile, std::ios::binary) << text;
   const std::string command = std::string(HB_SHAPE) +
                               " --font-funcs=ot --no-glyph-names --output-format=json --language=ja --direction=" +
