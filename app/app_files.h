@@ -3,7 +3,10 @@
 // platform call, and tests can give the host another name of a file.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include "dxf/output_file.h"
 
 class AppFiles {
  public:
@@ -15,10 +18,13 @@ class AppFiles {
   // Another name of the existing file that holds no blank (the short 8.3 form
   // on Windows); nothing when the system gives none.
   virtual std::optional<std::filesystem::path> BlankFreeName(const std::filesystem::path& file) = 0;
+  // A new file beside the target that takes its place once finished; throws
+  // FileError naming the target when it cannot be made.
+  virtual std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target) = 0;
 };
 
 // The file operations of the standard library; a system without short names
-// gives no blank-free name.
+// gives no blank-free name. The replacement file is the platform's.
 class PortableAppFiles : public AppFiles {
  public:
   bool Exists(const std::filesystem::path& file) override;

@@ -1,13 +1,9 @@
 #pragma once
-// The application's fixed texts: what it shows, and what it types into the
-// host for its two commands. CR ends an entry, ESC cancels one.
+// The application's fixed texts: what its commands show, and what they type
+// into the host. CR ends an entry, ESC cancels one. The window's captions are
+// in its control table (app/window_controls.h).
 
 #include <string_view>
-
-// The main window.
-inline constexpr std::u16string_view kFontLabelPrefix = u"FontName : ";
-inline constexpr std::u16string_view kCreateCaptionHost = u"作成";
-inline constexpr std::u16string_view kCreateCaptionDxf = u"DXF";
 
 // The create command.
 inline constexpr std::u16string_view kSaveNameSuffix = u".DXF";

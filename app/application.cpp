@@ -1,14 +1,16 @@
 #include "app/application.h"
 
-#include <exception>
 #include <optional>
 #include <utility>
 
 #include "app/app_texts.h"
+#include "app/error_box.h"
 #include "app/settings.h"
-#include "engine/utf16.h"
 
 // The window is busy and the record refuses a second command while one runs.
+// What reached the window while the command ran, outside its waits' pumping,
+// is handled before the window turns idle: under the busy rules, which drop
+// it, rather than as a new command once this one has ended.
 class Application::CommandScope {
  public:
   explicit CommandScope(Application& app) : app_(app) {
@@ -16,6 +18,7 @@ class Application::CommandScope {
     app_.form_.SetBusy(true);
   }
   ~CommandScope() {
+    app_.host_.desktop.PumpMessages();
     app_.form_.SetBusy(false);
     app_.commandRunning_ = false;
   }
@@ -35,17 +38,8 @@ Application::Application(Form& form, GlyphSource& glyphs, HostLink& host, AppFil
       settings_(settings),
       environment_(std::move(environment)) {}
 
-// An error ends the handler that raised it and is shown; the window stays usable.
-void Application::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    form_.ShowError(Utf8ToUtf16(error.what()));
-  }
-}
-
 void Application::WindowCreated() {
-  Guarded([this] {
+  ShowingErrors(form_, [this] {
     values_.dxfMode = false;
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
@@ -55,12 +49,12 @@ void Application::WindowCreated() {
 }
 
 void Application::WindowClosing() {
-  Guarded([this] { WriteSettings(settings_, form_); });
+  ShowingErrors(form_, [this] { WriteSettings(settings_, form_); });
 }
 
 void Application::ButtonClick(FormButton button) {
   if (commandRunning_) return;
-  Guarded([this, button] {
+  ShowingErrors(form_, [this, button] {
     switch (button) {
       case FormButton::Font:
         return ChooseFont();
@@ -91,7 +85,7 @@ void Application::CheckBoxClick(FormCheck box) {
     form_.SetChecked(box, !form_.IsChecked(box));
     return;
   }
-  Guarded([this, box] { RunCheckHandler(box); });
+  ShowingErrors(form_, [this, box] { RunCheckHandler(box); });
 }
 
 // Setting a box from code behaves as a click: its handler runs when, and only

@@ -5,10 +5,10 @@
 //
 // One command at a time: while "作成" or "変換" runs (its waits for the host
 // let the window handle messages), the window is busy, and a handler that
-// would start or change a command returns at once.
+// would start or change a command returns at once. A click, key or menu
+// command that arrives while the window is busy is dropped, never run later.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +17,7 @@
 #include "app/form.h"
 #include "app/form_events.h"
 #include "app/profile.h"
+#include "engine/code_page.h"
 #include "engine/glyph_source.h"
 #include "hostlink/host_link.h"
 
@@ -25,7 +26,7 @@ struct AppEnvironment {
   // The tool's own path: the temporary drawing is this path with ".dxf".
   std::filesystem::path executable;
   // The system's legacy code page, of the drawing file and its layer names.
-  unsigned codePage = 932;
+  const CodePage& codePage;
 };
 
 class Application final : public FormEvents {
@@ -50,7 +51,6 @@ class Application final : public FormEvents {
   struct RunInputs;
 
   // Window rules.
-  void Guarded(const std::function<void()>& handler);
   void ChooseFont();
   void SetCheck(FormCheck box, bool checked);
   void RunCheckHandler(FormCheck box);

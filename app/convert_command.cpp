@@ -24,7 +24,8 @@
 
 namespace {
 
-// The user may take long to pick; the host answers the reading requests at once.
+// The user may take long to pick; the host answers the reading requests at
+// once. Limits in seconds, as the create command's pick (see there).
 constexpr std::int32_t kSelectionPollMs = 100, kSelectionLimitSeconds = 30000;
 constexpr std::int32_t kEntityPollMs = 200, kEntityLimitSeconds = 5000;
 constexpr std::int32_t kStylePollMs = 100, kStyleLimitSeconds = 5000;

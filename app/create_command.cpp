@@ -33,7 +33,10 @@ struct Application::RunInputs {
 
 namespace {
 
-// The pick may take the user a long time.
+// The pick may take the user a long time. The limits here and in the convert
+// command are in seconds though they read like milliseconds: version 1.21b's
+// values, kept (30000 s is over eight hours); Escape, the host's prompt or
+// the host going away end such a wait long before.
 constexpr std::int32_t kPickPollMs = 200;
 constexpr std::int32_t kPickLimitSeconds = 30000;
 
@@ -82,13 +85,16 @@ void Application::RunCreate(CreatePlace place) {
 
 // The numbers first, before any output is chosen or the host is touched, so
 // that a field that is not a number ends the command at once. The hatch's
-// height and pitch are read here too.
+// height and pitch are read here too. The window's hatch angle field is
+// stored only, as in version 1.21b, until the window lets the user edit it:
+// its lines stay horizontal.
 Application::RunInputs Application::ReadRunInputs() {
   const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
                              form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
                              form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
   RunInputs inputs{DeriveOutlineParams(fields), std::nullopt};
-  inputs.hatch = HatchForRun(fields.hatch, fields.height, form_.FieldText(FormField::Pitch));
+  const std::u16string pitch = form_.FieldText(FormField::Pitch);
+  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, u"0"});
   return inputs;
 }
 
@@ -123,7 +129,7 @@ bool Application::TakeHostLayer() {
 
 // In host mode the host's frame is brought forward before every glyph.
 void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
-  WriteDrawingFile(values_.outputPath, environment_.codePage, [&](DrawingSink& sink) {
+  WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
     LayoutContext context{glyphs_,
                           sink,
                           form_.Progress(),

@@ -2,10 +2,10 @@
 
 #include "dxf/dxf_writer.h"
 
-void WriteDrawingFile(const std::filesystem::path& target, unsigned codePage,
+void WriteDrawingFile(std::unique_ptr<OutputFile> file, const CodePage& codePage,
                       const std::function<void(DrawingSink&)>& draw) {
   DrawingBuffer buffer(codePage);
-  BeginDrawing(buffer, target);
+  BeginDrawing(buffer, std::move(file));
   draw(buffer);
   EndDrawing(buffer);
 }

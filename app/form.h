@@ -7,38 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/window_controls.h"
 #include "engine/glyph_source.h"
 #include "engine/progress.h"
-
-// The seven text fields.
-enum class FormField {
-  Height,      // "文字高さ", the height of the letter "A"
-  Width,       // "横幅係数", the width factor
-  Oblique,     // "傾斜角度", the oblique angle in degrees
-  Text,        // the large field: the text to letter
-  Division,    // "曲線分割数", the curve division count the up-down shows
-  Pitch,       // "ﾋﾟｯﾁ", the hatch pitch
-  HatchAngle,  // "角度", the hatch angle (stored only)
-};
-
-// The three check boxes.
-enum class FormCheck {
-  DxfOut,     // "DXFOUT"
-  Hatch,      // "ﾊｯﾁﾝｸﾞする"
-  NoOutline,  // "輪郭線不要"
-};
-
-// The curve division counts the up-down offers.
-inline constexpr int kFewestDivisions = 1;
-inline constexpr int kMostDivisions = 10;
-inline constexpr int kDefaultDivisions = 5;
-
-// The three push buttons.
-enum class FormButton {
-  Create,   // "作成" / "DXF"
-  Convert,  // "変換"
-  Font,     // "ﾌｫﾝﾄ"
-};
 
 class Form {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window reports to the application's handlers. Each call runs
-// one handler to its end; an exception that leaves it is shown by the window.
+// one handler to its end and shows its own errors (app/error_box.h): nothing
+// is thrown back into the window.
 
 #include "app/form.h"
 

@@ -17,41 +17,42 @@ struct Setting {
   SettingKind kind;
   FormField field = FormField::Text;
   FormCheck check = FormCheck::DxfOut;
-  std::u16string_view defaultText = u"";
-  int defaultNumber = 0;
 };
 
 // The order is the file's and the start-up's: the check boxes in this order
-// let their handlers settle "NoOutLine" before "Haatch" is read.
+// let their handlers settle "NoOutLine" before "Haatch" is read. The keys are
+// spelled as version 1.21b spelled them ("Haatch", "NoOutLine"), so that its
+// settings files are read and written as they are. A missing key takes the
+// control table's default.
 constexpr Setting kSettings[] = {
-    {.key = u"TextH", .kind = SettingKind::Text, .field = FormField::Height, .defaultText = u"200.0"},
-    {.key = u"TextW", .kind = SettingKind::Text, .field = FormField::Width, .defaultText = u"1.0"},
-    {.key = u"TextO", .kind = SettingKind::Text, .field = FormField::Oblique, .defaultText = u"0.0"},
-    {.key = u"TextB", .kind = SettingKind::Position, .defaultNumber = kDefaultDivisions},
-    {.key = u"HatchP", .kind = SettingKind::Text, .field = FormField::Pitch, .defaultText = u"2.0"},
-    {.key = u"HatchR", .kind = SettingKind::Text, .field = FormField::HatchAngle, .defaultText = u"0.0"},
+    {.key = u"TextH", .kind = SettingKind::Text, .field = FormField::Height},
+    {.key = u"TextW", .kind = SettingKind::Text, .field = FormField::Width},
+    {.key = u"TextO", .kind = SettingKind::Text, .field = FormField::Oblique},
+    {.key = u"TextB", .kind = SettingKind::Position},
+    {.key = u"HatchP", .kind = SettingKind::Text, .field = FormField::Pitch},
+    {.key = u"HatchR", .kind = SettingKind::Text, .field = FormField::HatchAngle},
     {.key = u"NoOutLine", .kind = SettingKind::Check, .check = FormCheck::NoOutline},
     {.key = u"Haatch", .kind = SettingKind::Check, .check = FormCheck::Hatch},
     {.key = u"DxfOut", .kind = SettingKind::Check, .check = FormCheck::DxfOut},
-    {.key = u"Text", .kind = SettingKind::Text, .field = FormField::Text, .defaultText = u"AutoCAD"},
-    {.key = u"Font", .kind = SettingKind::Face, .defaultText = u"ＭＳ Ｐ明朝"},
+    {.key = u"Text", .kind = SettingKind::Text, .field = FormField::Text},
+    {.key = u"Font", .kind = SettingKind::Face},
 };
 
 void ReadSetting(const Setting& s, Profile& profile, Form& form,
                  const std::function<void(FormCheck, bool)>& setCheck) {
   switch (s.kind) {
     case SettingKind::Text:
-      form.SetFieldText(s.field, profile.ReadText(kSettingsSection, s.key, s.defaultText));
+      form.SetFieldText(s.field, profile.ReadText(kSettingsSection, s.key, FieldControl(s.field).text));
       break;
     case SettingKind::Position:
-      form.SetDivisionCount(std::clamp(profile.ReadInteger(kSettingsSection, s.key, s.defaultNumber),
+      form.SetDivisionCount(std::clamp(profile.ReadInteger(kSettingsSection, s.key, kDefaultDivisions),
                                         kFewestDivisions, kMostDivisions));
       break;
     case SettingKind::Check:
-      setCheck(s.check, profile.ReadBool(kSettingsSection, s.key, s.defaultNumber != 0));
+      setCheck(s.check, profile.ReadBool(kSettingsSection, s.key, false));
       break;
     case SettingKind::Face:
-      if (std::u16string face = profile.ReadText(kSettingsSection, s.key, s.defaultText); !face.empty()) {
+      if (std::u16string face = profile.ReadText(kSettingsSection, s.key, kDefaultFace); !face.empty()) {
         FaceStyle font = form.TextFont();
         font.face = std::move(face);
         form.SetTextFont(font);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "dxf/dxf_writer.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
 #include "dxf/fixed_format.h"
 
 namespace {
@@ -59,9 +61,10 @@ void BM_DrawingOfLines(benchmark::State& state) {
   const std::vector<long double> values = Coordinates();
   const std::filesystem::path target = std::filesystem::temp_directory_path() / "sorvane-bench-lines.dxf";
   constexpr int kLines = 10000;
+  const SystemCodePage shiftJis(932);
   for (auto _ : state) {
-    DrawingBuffer buffer;
-    BeginDrawing(buffer, target);
+    DrawingBuffer buffer(shiftJis);
+    BeginDrawing(buffer, OpenReplacement(target));
     for (std::size_t i = 0; i < 4 * kLines; i += 4) {
       buffer.AddLine(u"0", {values[i & 4095], values[(i + 1) & 4095], 0},
                      {values[(i + 2) & 4095], values[(i + 3) & 4095], 0});

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   KeptShapes shapes(region);
   CountingSink ignored;
   NoProgress progress;
-  LayoutContext context{source, ignored, progress, u"0", {}, nullptr, nullptr, &shapes};
+  LayoutContext context{source, ignored, progress, u"0", {}, nullptr, nullptr, {}, nullptr, &shapes};
   OutlineParams params = DeriveOutlineParams({u"200", u"", u"", u"5", false, false});
   BuildOutlineText(text, params, context);
   WriteContours(argv[6], shapes.glyphs);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   CountingSink sink;
   for (int r = 0; r < repeats; ++r) {
     sink = {};
-    LayoutContext drawing{source, sink, progress, u"0", {}, nullptr, nullptr, nullptr};
+    LayoutContext drawing{source, sink, progress, u"0", {}, nullptr, nullptr};
     const auto start = std::chrono::steady_clock::now();
     region.Draw(params, drawing, nullptr);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

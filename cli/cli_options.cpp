@@ -1,8 +1,13 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
+
+#include "cli/text_file.h"
+#include "cli/utf8_path.h"
 
 #include "engine/glyph_outline.h"
 #include "engine/number_field.h"
@@ -46,6 +51,16 @@ CLI::Validator NaturalNumber() {
       "", "natural number");
 }
 
+// A line spacing: a number, and a finite one.
+long double FiniteFloat(std::u16string_view text) {
+  const long double value = ParseFloatField(text);
+  if (!std::isfinite(static_cast<double>(value))) throw std::invalid_argument("needs a finite number");
+  return value;
+}
+
+const std::map<std::string, LineAlignment> kAlignments{
+    {"left", LineAlignment::kLeft}, {"center", LineAlignment::kCenter}, {"right", LineAlignment::kRight}};
+
 std::string Footer() {
   return "Limits: only the first " + std::to_string(kMaxLayoutUnits) +
          " UTF-16 units of the text are lettered, and a contour ends at " + std::to_string(kContourPointLimit) +
@@ -67,9 +82,34 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField);
   app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField);
   app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField);
-  app.add_flag("--hatch", o.hatch, "fill the glyphs with horizontal hatch lines");
+  app.add_flag("--hatch", o.hatch, "fill the glyphs with hatch lines");
   app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
+  app.add_option("--hatch-angle", o.hatchAngle,
+                 "direction of the hatch lines in degrees, counter-clockwise from the drawing's x axis")
+      ->type_name("DEG")
+      ->check(floatField);
+  app.add_flag("--cross-hatch", o.crossHatch, "add a second family of hatch lines at right angles to the first");
   app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
+
+  app.option_defaults()->group("Setting");
+  app.add_flag("--kerning", o.layout.kerning, "place glyphs by shaping, with the font's kerning");
+  app.add_flag("--proportional", o.layout.proportional,
+               "proportional widths of full-width glyphs (the font's palt/vpal alternates; shapes)");
+  app.add_flag("--vertical", o.layout.vertical,
+               "vertical writing: each line a column, top to bottom, columns right to left (shapes)");
+  app.add_option("--line-spacing", o.lineSpacing,
+                 "baseline to baseline (column to column) in heights of the letter \"A\"")
+      ->type_name("F")
+      ->check(FieldCheck<FiniteFloat>("number"));
+  app.add_option("--align", o.alignment, "alignment of the lines: left, center or right (in a column: top to bottom)")
+      ->type_name("WHERE")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return kAlignments.contains(text) ? "" : "'" + text + "' is not left, center or right";
+          },
+          "", "alignment"));
+  app.add_option("--text-file", o.textFile, "the text from a UTF-8 file instead of TEXT; each line a line")
+      ->type_name("FILE");
 
   app.option_defaults()->group("Whole lettering");
   app.add_flag("--union", o.unite, "merge touching and overlapping glyphs into one outline per piece");
@@ -109,7 +149,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_flag("-h,--help", o.help, "show this help");
 
   app.option_defaults()->group("Positionals");
-  app.add_option("TEXT", words, "the text to letter; several words are joined with blanks")
+  app.add_option("TEXT", words, "the text to letter; several words are joined with blanks; a newline starts a line")
       ->type_name("")
       ->default_str("");
   app.footer(Footer());
@@ -141,7 +181,7 @@ std::vector<std::string> WithEmptyValuesApart(const std::vector<std::string>& ar
 
 constexpr const char* kDescription =
     "Letters TEXT in a TrueType face as hollow outlines (one closed polyline per glyph contour), optionally filled "
-    "with horizontal hatch lines, and writes a DXF R12 file.";
+    "with hatch lines at any angle, and writes a DXF R12 file.";
 
 // The declared options bound to one set of values; not to be copied.
 struct CommandLine {
@@ -165,7 +205,14 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
     throw std::invalid_argument(std::string(e.what()) + " (see --help)");
   }
   if (line.options.noOutline) line.options.hatch = true;  // as the window's check boxes do
-  line.options.text = Joined(line.words);
+  line.options.layout.alignment = kAlignments.at(line.options.alignment);
+  line.options.layout.lineSpacing = static_cast<double>(ParseFloatField(Utf8ToUtf16(line.options.lineSpacing)));
+  if (line.options.textFile) {
+    if (!line.words.empty()) throw std::invalid_argument("give the text either as TEXT or with --text-file (see --help)");
+    line.options.text = ReadTextFile(Utf8Path(*line.options.textFile));
+  } else {
+    line.options.text = Joined(line.words);
+  }
   return line.options;
 }
 

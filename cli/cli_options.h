@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout_options.h"
+
 struct CliOptions {
   // Field texts, as typed; the defaults are the window's initial texts.
   std::string height = "200.0";
@@ -13,6 +15,8 @@ struct CliOptions {
   std::string oblique = "0.0";
   std::string division = "5";
   std::string pitch = "2.0";
+  std::string hatchAngle = "0";
+  bool crossHatch = false;
   bool hatch = false;
   bool noOutline = false;
 
@@ -29,13 +33,20 @@ struct CliOptions {
   bool bold = false;
   bool italic = false;
 
+  // Several lines, columns, the font's own spacing; the line spacing and the
+  // alignment as typed.
+  LayoutOptions layout;
+  std::string lineSpacing = "1.5";
+  std::string alignment = "left";
+  std::optional<std::string> textFile;
+
   std::string layer = "0";
   unsigned codePage = 932;
   std::optional<std::string> output;
   std::optional<std::string> svg;
 
   bool help = false;
-  std::string text;  // the TEXT words joined with blanks
+  std::string text;  // the TEXT words joined with blanks, or the text file's text
 };
 
 // Throws std::invalid_argument with a one-line message for a bad command line.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/cli_options.h"
+#include "cli/print_text.h"
 #include "cli/utf8_path.h"
 #include "engine/utf16.h"
 
@@ -16,7 +17,7 @@ void ChooseFace(Source& glyphs, const CliOptions& o, std::FILE* notices) {
   }
   glyphs.SetFace({Utf8ToUtf16(o.face), o.bold, o.italic});
   if (!glyphs.UsedFaceMatchesRequest()) {
-    std::fprintf(notices, "sorvane: face \"%s\" not found; using %s\n", o.face.c_str(),
-                 glyphs.UsedFaceDescription().c_str());
+    PrintText(notices, "sorvane: face \"%s\" not found; using %s\n", o.face.c_str(),
+              glyphs.UsedFaceDescription().c_str());
   }
 }

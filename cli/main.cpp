@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/lettering_run.h"
 #include "cli/platform.h"
+#include "cli/print_text.h"
 
 namespace {
 
@@ -26,20 +27,20 @@ int main(int argc, char** argv) {
   try {
     const CliOptions options = ParseCliOptions(Utf8Arguments(argc, argv));
     if (options.help) {
-      std::fputs(CliHelp().c_str(), stdout);
+      WriteText(stdout, CliHelp());
       return 0;
     }
     if (IsBlank(options.text)) {
-      std::fputs("sorvane: the text is blank; nothing written\n", stderr);
+      WriteText(stderr, "sorvane: the text is blank; nothing written\n");
       return 0;
     }
     RunLettering(options, stderr);
     return 0;
   } catch (const std::bad_alloc&) {
-    std::fputs("sorvane: out of memory\n", stderr);
+    WriteText(stderr, "sorvane: out of memory\n");
     return 1;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "sorvane: %s\n", e.what());
+    PrintText(stderr, "sorvane: %s\n", e.what());
     return 1;
   }
 }

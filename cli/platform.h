@@ -1,11 +1,13 @@
 #pragma once
-// What the command takes from the system it runs on: its arguments as UTF-8
-// and the glyph source of the face the options name (FreeType and fontconfig
-// on Linux, GDI on Windows). One source file per system implements it.
+// What the command takes from the system it runs on: its arguments as UTF-8,
+// the glyph source of the face the options name (FreeType and fontconfig on
+// Linux, GDI on Windows) and the writing of its messages. One source file per
+// system implements it.
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_options.h"
@@ -18,3 +20,9 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // the system substitutes is reported on `notices`. Throws FontError when no
 // face can be had.
 std::unique_ptr<GlyphSource> OpenGlyphSource(const CliOptions& options, std::FILE* notices);
+
+// Writes UTF-8 text to a standard stream so that the user can read it: on a
+// Windows console as UTF-16 through the console's own call, since bytes there
+// are read in the console's code page; to a file, a pipe or a Linux terminal as
+// the UTF-8 bytes.
+void WriteText(std::FILE* stream, std::string_view utf8);

@@ -1,5 +1,5 @@
-// The command on Linux: arguments are UTF-8 already; glyphs from FreeType,
-// faces found by fontconfig.
+// The command on Linux: arguments and messages are UTF-8 already; glyphs from
+// FreeType, faces found by fontconfig.
 
 #include "cli/platform.h"
 
@@ -13,3 +13,5 @@ std::unique_ptr<GlyphSource> OpenGlyphSource(const CliOptions& options, std::FIL
   ChooseFace(*glyphs, options, notices);
   return glyphs;
 }
+
+void WriteText(std::FILE* stream, std::string_view utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stream); }

@@ -1,5 +1,6 @@
 #include "cli/run_notices.h"
 
+#include "cli/print_text.h"
 #include "engine/glyph_outline.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
@@ -25,14 +26,14 @@ void RunNotices::ContourCut(char32_t code, std::optional<int> fittingDivisions) 
 
 void RunNotices::Print(std::FILE* out) const {
   if (!dropped_.empty()) {
-    std::fprintf(out, "sorvane: only the first %zu UTF-16 units of the text are lettered; left out: \"%s\"\n",
-                 kMaxLayoutUnits, Utf16ToUtf8(dropped_).c_str());
+    PrintText(out, "sorvane: only the first %zu UTF-16 units of the text are lettered; left out: \"%s\"\n",
+              kMaxLayoutUnits, Utf16ToUtf8(dropped_).c_str());
   }
   for (const auto& [code, fitting] : cutGlyphs_) {
     const std::string remedy = fitting ? "--div " + std::to_string(*fitting) + " keeps its contours below it"
                                        : "no --div keeps its contours below it";
-    std::fprintf(out, "sorvane: a contour of \"%s\" (U+%04X) reached the %zu-point limit and ends there; %s\n",
-                 CharacterText(code).c_str(), static_cast<unsigned>(code), kContourPointLimit, remedy.c_str());
+    PrintText(out, "sorvane: a contour of \"%s\" (U+%04X) reached the %zu-point limit and ends there; %s\n",
+              CharacterText(code).c_str(), static_cast<unsigned>(code), kContourPointLimit, remedy.c_str());
   }
   for (const auto& [code, vanished] : thinned_) {
     std::fprintf(out, "sorvane: the offset %s \"%s\" (U+%04X): its strokes are thinner than twice the offset\n",

@@ -1,24 +1,19 @@
-# The polygon library, Clipper 6, as the target sorvane_polyclipping.
-# Linux: Debian's libpolyclipping-dev. Windows: Debian ships no build of it,
-# so the cross build compiles its one source file from Debian's source package,
-# which scripts/debian-source.sh unpacks into the build tree (nothing of it is
-# kept in the repository).
+# The polygon library, Clipper 6, as the target sorvane_polyclipping: its one
+# source file compiled from Debian's source package, which
+# scripts/install-deps.sh unpacks beside the build folders (nothing of it is
+# kept in the repository). Both builds take it so: Debian ships no Windows
+# build, and its Linux build is a shared library that would bring the shared
+# C++ runtime back into the command, which links its own statically.
 
-if(NOT CMAKE_CROSSCOMPILING)
-  find_path(POLYCLIPPING_INCLUDE_DIR polyclipping/clipper.hpp REQUIRED)
-  find_library(POLYCLIPPING_LIBRARY polyclipping REQUIRED)
-  add_library(sorvane_polyclipping INTERFACE)
-  target_include_directories(sorvane_polyclipping SYSTEM INTERFACE ${POLYCLIPPING_INCLUDE_DIR})
-  target_link_libraries(sorvane_polyclipping INTERFACE ${POLYCLIPPING_LIBRARY})
-  return()
-endif()
-
-set(SORVANE_DEBIAN_SOURCES ${CMAKE_BINARY_DIR}/debian-src CACHE PATH "Debian source packages unpacked for the cross build")
-file(GLOB polyclipping_source ${SORVANE_DEBIAN_SOURCES}/libpolyclipping-*/cpp/clipper.cpp)
+set(SORVANE_DEBIAN_SOURCES ${PROJECT_SOURCE_DIR}/build-deps/debian-src CACHE PATH
+    "Debian source packages that scripts/install-deps.sh unpacks")
+file(GLOB polyclipping_source ${SORVANE_DEBIAN_SOURCES}/polyclipping-*/cpp/clipper.cpp
+     ${SORVANE_DEBIAN_SOURCES}/libpolyclipping-*/cpp/clipper.cpp)
 if(NOT polyclipping_source)
-  message(FATAL_ERROR "Clipper's Debian source is not unpacked: run "
-                      "scripts/debian-source.sh libpolyclipping-dev ${SORVANE_DEBIAN_SOURCES}")
+  message(FATAL_ERROR "Clipper's Debian source is not in ${SORVANE_DEBIAN_SOURCES}: "
+                      "run scripts/install-deps.sh, which unpacks it there")
 endif()
+list(GET polyclipping_source 0 polyclipping_source)
 get_filename_component(polyclipping_dir ${polyclipping_source} DIRECTORY)
 
 # Our code includes <polyclipping/clipper.hpp>, as Debian installs it.
@@ -28,4 +23,4 @@ configure_file(${polyclipping_dir}/clipper.hpp ${CMAKE_BINARY_DIR}/polyclipping-
 add_library(sorvane_polyclipping STATIC ${polyclipping_source})
 target_include_directories(sorvane_polyclipping SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/polyclipping-include)
 # A library of others, built as its makers build it: its warnings are theirs.
-target_compile_options(sorvane_polyclipping PRIVATE -w)
+target_compile_options(sorvane_polyclipping PRIVATE -w -g0)

@@ -2,9 +2,11 @@
 # program of the cross build runs in. The prefix lives in the build folder;
 # the Japanese locale gives Wine the ANSI code page 932. That locale is
 # compiled into the build folder too (LOCPATH), since a fresh system has none:
-# without it Wine silently falls back to code page 1252.
+# without it Wine silently falls back to code page 1252. A run that needs a set
+# of fonts of its own names a prefix of its own in SORVANE_WINE_PREFIX: Wine
+# keeps the fonts that fontconfig listed when the prefix was made.
 sorvane_build_dir=$1
-export WINEPREFIX="$sorvane_build_dir/wineprefix"
+export WINEPREFIX="${SORVANE_WINE_PREFIX:-$sorvane_build_dir/wineprefix}"
 export WINEDEBUG=-all
 export WINEARCH=win64
 # No Mono or Gecko installer dialogs while the prefix is created.

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "dxf/code_page.h"
 #include "dxf/fixed_format.h"
 
 namespace {
@@ -55,7 +54,7 @@ std::string CodePageName(unsigned codePage) { return "ANSI_" + std::to_string(co
 
 }  // namespace
 
-DrawingBuffer::DrawingBuffer(unsigned codePage)
+DrawingBuffer::DrawingBuffer(const CodePage& codePage)
     : codePage_(codePage), chunk_(std::make_unique<char[]>(kChunkBytes)) {}
 
 void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) {
@@ -121,14 +120,10 @@ void DrawingBuffer::WriteChunk() {
 
 const std::string& DrawingBuffer::EncodedLayer(std::u16string_view layer) {
   if (lastLayer_ != layer) {
-    lastLayerEncoded_ = EncodeToCodePage(layer, codePage_);
+    lastLayerEncoded_ = codePage_.Encode(layer);
     lastLayer_ = layer;
   }
   return lastLayerEncoded_;
-}
-
-void BeginDrawing(DrawingBuffer& buffer, const std::filesystem::path& target) {
-  BeginDrawing(buffer, OpenReplacement(target));
 }
 
 void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file) {
@@ -136,7 +131,7 @@ void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file) {
   for (const Group& group : kHeaderStart) buffer.AppendGroup(group.code, group.value);
   // Readers that do not assume the Japanese code page learn it here.
   buffer.AppendGroup(9, "$DWGCODEPAGE");
-  buffer.AppendGroup(3, CodePageName(buffer.codePage_));
+  buffer.AppendGroup(3, CodePageName(buffer.codePage_.Number()));
   for (const Group& group : kHeaderEndAndEmptySections) buffer.AppendGroup(group.code, group.value);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/code_page.h"
 #include "engine/drawing_point.h"
 #include "engine/drawing_sink.h"
 #include "dxf/output_file.h"
@@ -24,7 +25,7 @@
 // it removes the new file and leaves the target as it was.
 class DrawingBuffer final : public DrawingSink {
  public:
-  explicit DrawingBuffer(unsigned codePage = 932);
+  explicit DrawingBuffer(const CodePage& codePage);
   DrawingBuffer(const DrawingBuffer&) = delete;
   DrawingBuffer& operator=(const DrawingBuffer&) = delete;
 
@@ -44,7 +45,7 @@ class DrawingBuffer final : public DrawingSink {
   void WriteChunk();
   const std::string& EncodedLayer(std::u16string_view layer);
 
-  unsigned codePage_;
+  const CodePage& codePage_;
   std::unique_ptr<OutputFile> file_;
   std::unique_ptr<char[]> chunk_;
   std::size_t used_ = 0;
@@ -53,11 +54,8 @@ class DrawingBuffer final : public DrawingSink {
   std::string lastLayerEncoded_;
 };
 
-// Opens the new file beside the target (see OpenReplacement) and writes the
-// HEADER, TABLES and BLOCKS sections and the opening of ENTITIES. Throws
-// FileError, before anything is written, for a target that cannot be replaced.
-void BeginDrawing(DrawingBuffer& buffer, const std::filesystem::path& target);
-// The same into a file already opened, such as standard output.
+// Writes the HEADER, TABLES and BLOCKS sections and the opening of ENTITIES
+// into the opened file: a replacement of the target, or standard output.
 void BeginDrawing(DrawingBuffer& buffer, std::unique_ptr<OutputFile> file);
 // Closes ENTITIES and the file, and puts it in the target's place. Throws FileError.
 void EndDrawing(DrawingBuffer& buffer);

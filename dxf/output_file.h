@@ -1,10 +1,10 @@
 #pragma once
 // Where a drawing's bytes go as they are produced: a new file that takes its
 // target's place only once it is complete, or the process's standard output.
-// The platform layer implements both.
+// The platform layer implements both (platform/output_files.h) and the
+// front ends hand the file in.
 
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 class OutputFile {
@@ -13,19 +13,11 @@ class OutputFile {
   virtual ~OutputFile() = default;
   // Appends the bytes; throws FileError naming the target and the system's reason.
   virtual void Write(std::string_view bytes) = 0;
-  // Makes everything written the target's contents; throws FileError.
+  // Makes everything written the target's contents: on disk first, then in
+  // the target's place, so that a power cut leaves the old file or the new
+  // one. Throws FileError.
   virtual void Finish() = 0;
 };
-
-// A new file beside the target. The target may be absent, a regular file
-// (whose permission bits the new file takes) or a symbolic link to either (the
-// file it leads to is replaced, the link stays). Anything else, a folder, a
-// device, a fifo, is refused with FileError before any file is made. A process
-// ended by SIGINT or SIGTERM while the file is written leaves no trace of it.
-std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target);
-
-// The process's standard output, written in binary.
-std::unique_ptr<OutputFile> OpenStandardOutput();
 
 // For the implementations: a fresh name beside the file for its replacement,
 // "<name>.<random hex>.tmp".

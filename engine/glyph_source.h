@@ -28,6 +28,19 @@ class GlyphSource {
   // The advance width in whole cell units; 0 for a character without advance.
   virtual int AdvanceWidth(char32_t code) = 0;
 
+  // The outline of a glyph by its index in the face, as NativeOutline gives
+  // it: shaping picks glyphs no character maps to (vertical forms). Empty
+  // where the source cannot read glyphs by index.
+  virtual std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t) { return {}; }
+
+  // A table of the face's font file by its tag (big-endian, as in the file:
+  // 'GSUB' is 0x47535542), for a shaping engine; empty when the face has no
+  // such table or the source cannot read tables.
+  virtual std::vector<std::uint8_t> FaceTable(std::uint32_t) const { return {}; }
+
+  // The em in cell units, the scale of outlines and advances; 0 where unknown.
+  virtual int PixelsPerEm() const { return 0; }
+
   // The face in use, for messages (UTF-8); empty where the source cannot tell.
   virtual std::string UsedFaceDescription() const { return {}; }
 };

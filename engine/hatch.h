@@ -1,9 +1,11 @@
 #pragma once
-// Hatch lines: each glyph is filled with horizontal lines one pitch apart.
-// HatchContour intersects every contour of the glyph with a fixed family of
-// scan lines and records the crossings; HatchFinish orders the crossings of
-// each scan line, pairs them from the start of the line (even-odd over all
-// contours of the glyph, so counters stay free) and draws one line per pair.
+// Hatch lines: each glyph is filled with lines one pitch apart. In its
+// whole-glyph form for horizontal lines, HatchContour intersects every
+// contour of the glyph with a fixed family of scan lines and records the
+// crossings; HatchFinish orders the crossings of each scan line, pairs them
+// from the start of the line (even-odd over all contours of the glyph, so
+// counters stay free) and draws one line per pair. The run's generator
+// (hatch_glyph.h) draws the same lines band by band, and at any angle.
 
 #include <cstdint>
 #include <string_view>

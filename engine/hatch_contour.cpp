@@ -1,49 +1,57 @@
-// HatchContour: every scan line in order, and on each the contour's edges in
-// order. Work that does not depend on the scan line (placing the points,
-// each edge's angle and extension) is done once per contour, and a pass
-// visits only the edges whose Y range can reach its line; a skipped edge
-// could not have crossed the line, so the stored crossings, their order and
-// the vertex test's state come out as if every edge had been tried.
+// HatchContour and the passes of a contour over a band of scan lines: every
+// line in order, and on each the contour's edges in order. Work that does not
+// depend on the line (placing the points, each edge's angle and extension) is
+// done once per contour, and a pass visits only the edges whose Y range can
+// reach its line; a skipped edge could not have crossed the line, so the
+// stored crossings, their order and the vertex test's state come out as if
+// every edge had been tried.
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <span>
 
 #include "engine/hatch.h"
+#include "engine/hatch_band.h"
 #include "engine/hatch_edge_reach.h"
-#include "engine/hatch_edges.h"
-#include "engine/hatch_scan_lines.h"
 #include "engine/plane_geometry.h"
 
 namespace {
-
-// Crossings closer than this in both x and y are crossings at one vertex.
-constexpr long double kCoincidence = 0.00001L;
-
-bool Coincide(const DrawingPoint& a, const DrawingPoint& b) {
-  return std::fabs(a.x - b.x) < kCoincidence && std::fabs(a.y - b.y) < kCoincidence;
-}
 
 bool Crosses(const ScanLine& line, const ExtendedEdge& edge, DrawingPoint& at) {
   return IntersectSegments(line.start, line.end, edge.start, edge.end, true, at);
 }
 
+// Where the contour's latest stored crossing is: the crossings it stored in
+// this band follow `begin` in `stored`; before them, `carried` holds its
+// latest from earlier bands; before that, the prior test stands for earlier
+// contours.
+struct StoredSoFar {
+  const std::vector<HatchCrossing>& stored;
+  std::size_t begin;
+  const std::optional<DrawingPoint>& carried;
+  const PriorTest& priorCoincides;
+
+  bool Near(const DrawingPoint& x) const {
+    if (stored.size() > begin) return CoincidentCrossings(x, stored.back().point);
+    return carried ? CoincidentCrossings(x, *carried) : priorCoincides(x);
+  }
+};
+
 // One pass of a contour over one scan line, with the state of the vertex
 // test: the pass's first stored crossing and the edge that produced it.
 class ScanPass {
  public:
-  ScanPass(const ScanLine& line, std::span<const ExtendedEdge> edges) : line_(line), edges_(edges) {}
+  ScanPass(const ScanLine& line, std::span<const ExtendedEdge> edges, const StoredSoFar& soFar)
+      : line_(line), edges_(edges), soFar_(soFar) {}
 
   const ScanLine& Line() const { return line_; }
 
   // Whether crossing x of edge i is stored. Both edges meeting at a vertex on
   // the line report it; it counts twice when they lie on one side of the line
   // (the contour touches it) and once when they lie on opposite sides.
-  bool Keeps(std::size_t i, const DrawingPoint& x, const std::vector<HatchCrossing>& stored) {
+  bool Keeps(std::size_t i, const DrawingPoint& x) {
     const bool closing = i + 1 == edges_.size();
-    if (closing && i >= 1 && first_ && Coincide(x, *first_)) return OnOneSide(i, firstEdge_);
-    if (i >= 1 && !stored.empty() && Coincide(x, stored.back().point)) return OnOneSide(i, i - 1);
+    if (closing && i >= 1 && first_ && CoincidentCrossings(x, *first_)) return OnOneSide(i, firstEdge_);
+    if (i >= 1 && soFar_.Near(x)) return OnOneSide(i, i - 1);
     return true;
   }
 
@@ -68,6 +76,7 @@ class ScanPass {
   std::optional<ScanLine> offset_;  // made on first use: most passes never need it
   std::optional<DrawingPoint> first_;
   std::size_t firstEdge_ = 0;
+  const StoredSoFar& soFar_;
 };
 
 void HatchPass(std::int32_t lineIndex, std::span<const std::uint32_t> candidates, ScanPass& pass,
@@ -75,7 +84,7 @@ void HatchPass(std::int32_t lineIndex, std::span<const std::uint32_t> candidates
   for (const std::uint32_t i : candidates) {
     DrawingPoint x;
     if (!Crosses(pass.Line(), edges[i], x)) continue;
-    if (!pass.Keeps(i, x, stored)) continue;
+    if (!pass.Keeps(i, x)) continue;
     stored.push_back({lineIndex, x});
     pass.NoteStored(i, x);
   }
@@ -87,21 +96,40 @@ void ReserveAtLeast(std::vector<HatchCrossing>& entries, std::size_t size) {
 
 }  // namespace
 
+bool CoincidentCrossings(const DrawingPoint& a, const DrawingPoint& b) {
+  return std::fabs(a.x - b.x) < kVertexCoincidence && std::fabs(a.y - b.y) < kVertexCoincidence;
+}
+
+void ScanContourBand(std::span<const ExtendedEdge> edges, const ScanLineFamily& family, LineBand band,
+                     const PriorTest& priorCoincides, std::optional<DrawingPoint>& last,
+                     std::vector<HatchCrossing>& out) {
+  const IndexBuckets candidates = EdgesByScanLine(edges, family, band);
+  // Every candidate gives at most one crossing; growing once spares the
+  // repeated copying of a list that reaches tens of thousands of entries.
+  ReserveAtLeast(out, out.size() + candidates.TotalSize());
+  const StoredSoFar soFar{out, out.size(), last, priorCoincides};
+  for (std::int32_t lineIndex = band.first; lineIndex < band.end; ++lineIndex) {
+    const std::span<const std::uint32_t> lineCandidates = candidates[lineIndex - band.first];
+    // A pass without candidates stores nothing and leaves no state behind.
+    if (lineCandidates.empty()) continue;
+    ScanPass pass(ScanLineAt(family, lineIndex), edges, soFar);
+    HatchPass(lineIndex, lineCandidates, pass, edges, out);
+  }
+  if (out.size() > soFar.begin) last = out.back().point;
+}
+
 void HatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
                   HatchCrossings& crossings, DirectionMemo& directions) {
   const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
   crossings.n = family.n;
   crossings.spacing = spacing;
-  const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params, directions);
-  const IndexBuckets candidates = EdgesByScanLine(edges, family);
-  // Every candidate gives at most one crossing; growing once spares the
-  // repeated copying of a list that reaches tens of thousands of entries.
-  ReserveAtLeast(crossings.entries, crossings.entries.size() + candidates.TotalSize());
-  const std::int32_t lineCount = ScanLineCount(family);
-  for (std::int32_t lineIndex = 0; lineIndex < lineCount; ++lineIndex) {
-    // A pass without candidates stores nothing and leaves no state behind.
-    if (candidates[lineIndex].empty()) continue;
-    ScanPass pass(ScanLineAt(family, lineIndex), edges);
-    HatchPass(lineIndex, candidates[lineIndex], pass, edges, crossings.entries);
-  }
+  const std::vector<ExtendedEdge> edges = ExtendedEdges(contour, params, HatchFrame{}, directions);
+  // The whole family is one band, and every crossing stored so far is held.
+  std::optional<DrawingPoint> before;
+  if (!crossings.entries.empty()) before = crossings.entries.back().point;
+  const PriorTest priorCoincides = [&before](const DrawingPoint& x) {
+    return before && CoincidentCrossings(x, *before);
+  };
+  std::optional<DrawingPoint> last;
+  ScanContourBand(edges, family, {0, ScanLineCount(family)}, priorCoincides, last, crossings.entries);
 }

@@ -9,6 +9,12 @@
 #include "engine/hatch_scan_lines.h"
 #include "engine/index_buckets.h"
 
-// For every scan line of the family, the numbers of the edges whose extended
-// Y range (widened by a rounding margin) holds the line's Y, in edge order.
-IndexBuckets EdgesByScanLine(std::span<const ExtendedEdge> edges, const ScanLineFamily& family);
+struct LineBand;
+
+// For every scan line of the band (key 0 for its first line), the numbers of
+// the edges whose extended Y range (widened by a rounding margin) holds the
+// line's Y, in edge order.
+IndexBuckets EdgesByScanLine(std::span<const ExtendedEdge> edges, const ScanLineFamily& family, LineBand band);
+
+// The lines first ... end - 1 of the family that the edges can reach at all.
+LineBand ReachedBand(std::span<const ExtendedEdge> edges, const ScanLineFamily& family);

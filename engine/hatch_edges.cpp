@@ -14,10 +14,10 @@ ExtendedEdge ExtendEdge(const DrawingPoint& a, const DrawingPoint& b, PolarDirec
 }
 
 std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,
-                                        DirectionMemo& directions) {
+                                        const HatchFrame& frame, DirectionMemo& directions) {
   std::vector<DrawingPoint> placed;
   placed.reserve(contour.size());
-  for (const GlyphPoint& p : contour) placed.push_back(PlaceGlyphPoint(p, params));
+  for (const GlyphPoint& p : contour) placed.push_back(IntoFrame(frame, PlaceGlyphPoint(p, params)));
   std::vector<PolarDirection>& slots = directions.SlotsFor(contour);
   std::vector<ExtendedEdge> edges;
   edges.reserve(placed.size());

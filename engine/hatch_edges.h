@@ -7,6 +7,7 @@
 
 #include "engine/drawing_point.h"
 #include "engine/direction_memo.h"
+#include "engine/hatch_frame.h"
 #include "engine/glyph_outline.h"
 #include "engine/outline_params.h"
 
@@ -19,6 +20,7 @@ struct ExtendedEdge {
 // direction for the next drawing of this edge.
 ExtendedEdge ExtendEdge(const DrawingPoint& a, const DrawingPoint& b, PolarDirection& slot);
 
-// Edge i runs from point i to point i + 1; the last closes the contour.
+// Edge i runs from point i to point i + 1; the last closes the contour. The
+// points are placed in the drawing and then taken into the frame.
 std::vector<ExtendedEdge> ExtendedEdges(const Contour& contour, const OutlineParams& params,
-                                        DirectionMemo& directions);
+                                        const HatchFrame& frame, DirectionMemo& directions);

@@ -2,22 +2,23 @@
 
 #include <utility>
 
-void HatchGenerator::AfterContour(const Contour& contour, const OutlineParams& params) {
-  HatchContour(contour, params, spacing_, crossings_, directions_);
+
+HatchGenerator::HatchGenerator(const HatchSpacing& spacing, const HatchPattern& pattern) {
+  families_.emplace_back(spacing, MakeHatchFrame(pattern.degrees));
+  if (pattern.cross) families_.emplace_back(spacing, MakeHatchFrame(pattern.degrees + 90));
 }
+
+void HatchGenerator::AfterContour(const Contour& contour, const OutlineParams&) { glyph_.push_back(contour); }
 
 void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) {
   // Taken out first, so that the next glyph starts empty whatever happens here.
-  HatchCrossings glyph = std::exchange(crossings_, {});
-  HatchFinish(glyph, params, layer, sink);
-  // The next glyph's crossings reuse the memory: a dense hatch stores tens of
-  // thousands per glyph.
-  glyph.entries.clear();
-  crossings_.entries.swap(glyph.entries);
+  const GlyphOutline glyph = std::move(glyph_);
+  glyph_.clear();
+  for (HatchFamily& family : families_) family.DrawGlyph(glyph, params, layer, sink);
 }
 
-std::optional<HatchGenerator> HatchForRun(bool hatchWanted, std::u16string_view heightText,
-                                          std::u16string_view pitchText) {
+std::optional<HatchGenerator> HatchForRun(bool hatchWanted, const HatchFields& fields) {
   if (!hatchWanted) return std::nullopt;
-  return HatchGenerator(DeriveHatchSpacing(heightText, pitchText));
+  const HatchSpacing spacing = DeriveHatchSpacing(fields.height, fields.pitch);
+  return HatchGenerator(spacing, {ParseHatchAngle(fields.angle), fields.cross});
 }

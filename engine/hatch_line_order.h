@@ -1,7 +1,9 @@
 #pragma once
 // Ordering the crossings of one scan line along it, by distance from the
 // line's start, with the result of an exchange sort: for each position, every
-// later entry strictly nearer than the one now there is swapped in.
+// later entry strictly nearer than the one now there is swapped in. That sort
+// is version 1.21b's, kept because its order of crossings at equal distances
+// decides which lines are drawn in its drawings.
 
 #include <vector>
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-// Lines per pitch over the height.
+// Lines per pitch over the height. Version 1.21b's factor, kept so that its
+// hatch drawings come out byte for byte: the family reaches 1.75 heights
+// whatever the glyph, and the edge-reach test skips lines no glyph can touch.
 constexpr long double kCountFactor = 1.75L;
 
 // The shortest text that reads back as the same value, without an exponent

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dxf/code_page.h"
+#include "engine/code_page.h"
 #include "engine/utf16.h"
 
 namespace {
@@ -40,18 +40,18 @@ std::string Shown(std::u16string_view layer) {
 // The encoder writes '?' for a character it lacks, and '?' is never part of a
 // double-byte character in the code pages a drawing uses, so a '?' more in the
 // bytes than in the text is a character lost.
-bool CodePageHoldsAll(std::u16string_view text, unsigned codePage) {
-  const std::string bytes = EncodeToCodePage(text, codePage);
+bool CodePageHoldsAll(std::u16string_view text, const CodePage& codePage) {
+  const std::string bytes = codePage.Encode(text);
   return std::ranges::count(bytes, '?') == std::ranges::count(text, u'?');
 }
 
 }  // namespace
 
-void CheckLayerName(std::u16string_view layer, unsigned codePage) {
+void CheckLayerName(std::u16string_view layer, const CodePage& codePage) {
   if (layer.empty()) Refuse(layer, "is empty");
   if (layer.size() > kMaxLayerNameUnits) Refuse(layer, "is longer than 255 characters");
   if (std::ranges::any_of(layer, IsControl)) Refuse(layer, "holds a control character");
   if (!CodePageHoldsAll(layer, codePage)) {
-    Refuse(layer, ("holds a character code page " + std::to_string(codePage) + " cannot represent").c_str());
+    Refuse(layer, ("holds a character code page " + std::to_string(codePage.Number()) + " cannot represent").c_str());
   }
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/code_page.h"
+
 // A layer name the drawing cannot carry; the message names the layer.
 class LayerNameError : public std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -17,4 +19,4 @@ inline constexpr std::size_t kMaxLayerNameUnits = 255;
 // Throws LayerNameError for an empty name, a name longer than
 // kMaxLayerNameUnits, a control character, or a character the code page
 // cannot hold. Throws std::runtime_error for a code page this system lacks.
-void CheckLayerName(std::u16string_view layer, unsigned codePage);
+void CheckLayerName(std::u16string_view layer, const CodePage& codePage);

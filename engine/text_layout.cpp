@@ -12,38 +12,11 @@
 namespace {
 
 constexpr char32_t kReferenceCharacter = U'A';
-constexpr char32_t kBlank = U' ';
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
-
-// A surrogate starts a two-unit character; the unit after the text's end is 0.
-// A proper pair gives its scalar value, anything else the replacement character.
-char32_t TwoUnitCode(char16_t high, char16_t low) {
-  if (high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
-    return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (low - 0xDC00);
-  }
-  return kReplacementCharacter;
-}
-
-// Reads the character at unit i and moves i past it.
-char32_t NextCharacter(std::u16string_view text, std::size_t& i) {
-  const char16_t unit = text[i++];
-  if (!IsSurrogate(unit)) return unit;
-  const char16_t next = i < text.size() ? text[i] : u'\0';
-  ++i;
-  return TwoUnitCode(unit, next);
-}
-
-// A character without advance moves the pen by the width of the reference "A".
-int AdvanceOf(GlyphSource& glyphs, char32_t code) {
-  const int width = glyphs.AdvanceWidth(code);
-  return width != 0 ? width : glyphs.AdvanceWidth(kReferenceCharacter);
-}
 
 bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
 
-void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
+// Returns the height of "A" in cell units.
+double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
   if (r == 0) {
     const std::string face = glyphs.UsedFaceDescription();
@@ -52,6 +25,7 @@ void ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const long double scale = static_cast<long double>(params.scale) * 200 / r;
   if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
   params.scale = static_cast<double>(scale);
+  return r;
 }
 
 // Hands entities on once every coordinate fits a double: a reader of the
@@ -108,40 +82,93 @@ GlyphShape PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const 
   return placed;
 }
 
-}  // namespace
-
-void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context) {
-  if (text.empty()) return;
-  ScaleToReferenceHeight(params, context.glyphs);
-  ProgressIndicator& progress = context.progress;
-  const int step = progress.Maximum() / static_cast<int>(text.size());
-  progress.SetPosition(step);
-  int previousAdvance = 0;
-  std::size_t i = 0;
-  while (i < text.size() && i < kMaxLayoutUnits) {
-    params.x0 = static_cast<double>(params.x0 + (static_cast<long double>(previousAdvance) * params.scale) *
-                                                    params.widthFactor);
-    const char32_t code = NextCharacter(text, i);
-    previousAdvance = AdvanceOf(context.glyphs, code);
-    if (code != kBlank) EmitGlyph(code, params, context);
-    progress.SetPosition(progress.Position() + step);
+// A newline starts a new line; a carriage return before it belongs to it.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t newline = text.find(u'\n', start);
+    std::u16string_view line = text.substr(start, newline == std::u16string_view::npos ? newline : newline - start);
+    if (newline != std::u16string_view::npos && line.ends_with(u'\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    if (newline == std::u16string_view::npos) return lines;
+    start = newline + 1;
   }
-  if (i < text.size() && context.notices) context.notices->TextCut(text.substr(i));
-  progress.SetPosition(progress.Maximum());
-  progress.SetPosition(0);
 }
 
-void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& context) {
+std::vector<PlacedLine> PlaceLines(std::u16string_view text, const OutlineParams& params, LayoutContext& context) {
+  std::vector<PlacedLine> placed;
+  for (std::u16string_view line : SplitLines(text)) {
+    placed.push_back(context.options.UsesShaping() ? PlaceShaped(line, params, *context.shaper, context.options)
+                                                   : PlaceByAdvances(line, params, context.glyphs));
+  }
+  return placed;
+}
+
+double AlignmentShare(LineAlignment alignment) {
+  switch (alignment) {
+    case LineAlignment::kCenter: return 0.5;
+    case LineAlignment::kRight: return 1.0;
+    case LineAlignment::kLeft: break;
+  }
+  return 0.0;
+}
+
+// How far each line moves from where it was placed: down by the line pitch
+// (columns: left by it), and along the line by its share of the difference to
+// the longest line, so that the first line of a left-aligned text stays where
+// a single line is.
+std::vector<DrawingPoint> LineOffsets(const std::vector<PlacedLine>& lines, const OutlineParams& params,
+                                      double referenceHeight, const LayoutOptions& options) {
+  const long double start = options.vertical ? params.y0 : params.x0;
+  long double longest = 0;
+  for (const PlacedLine& line : lines) {
+    if (std::fabs(line.end - start) > std::fabs(longest)) longest = line.end - start;
+  }
+  const long double pitch = static_cast<long double>(options.lineSpacing) * referenceHeight;
+  std::vector<DrawingPoint> offsets;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const long double along = (longest - (lines[k].end - start)) * AlignmentShare(options.alignment);
+    const long double across = -pitch * static_cast<long double>(k);
+    DrawingPoint offset;
+    if (options.vertical) {
+      offset.x = across * params.scale * params.widthFactor;
+      offset.y = along;
+    } else {
+      offset.x = along;
+      offset.y = across * params.scale;
+    }
+    offsets.push_back(offset);
+  }
+  return offsets;
+}
+
+// A glyph lying in a column: a quarter turn clockwise about its origin.
+Contour TurnedContour(const Contour& contour) {
+  Contour turned;
+  turned.reserve(contour.size());
+  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x});
+  return turned;
+}
+
+std::vector<std::uint8_t> NativeOutlineOf(const PlacedGlyph& glyph, GlyphSource& glyphs) {
+  return glyph.glyph ? glyphs.GlyphIndexOutline(*glyph.glyph) : glyphs.NativeOutline(glyph.code);
+}
+
+// Emits the glyph at the pen origin of `params`.
+void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, LayoutContext& context) {
   if (context.beforeGlyph) context.beforeGlyph();
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
-  const std::vector<std::uint8_t> buffer = context.glyphs.NativeOutline(code);
-  const GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
+  GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
   if (context.notices && ReachesPointLimit(glyph)) {
-    context.notices->ContourCut(code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
+    context.notices->ContourCut(placed.code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
+  }
+  if (placed.turned) {
+    for (Contour& contour : glyph) contour = TurnedContour(contour);
   }
   FiniteCoordinates sink(context.sink);
   if (context.shapes) {
-    context.shapes->Add(PlaceGlyph(code, glyph, buffer, params));
+    context.shapes->Add(PlaceGlyph(placed.code, glyph, buffer, params));
     if (context.shapes->ReplacesGlyphs()) return;
   }
   for (const Contour& contour : glyph) {
@@ -149,4 +176,32 @@ void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& contex
     if (params.hatchWanted) context.hatch->AfterContour(contour, params);
   }
   if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, sink);
+}
+
+}  // namespace
+
+void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context) {
+  if (text.empty()) return;
+  if (context.options.UsesShaping() && context.shaper == nullptr) throw std::logic_error("shaping without a shaper");
+  const double referenceHeight = ScaleToReferenceHeight(params, context.glyphs);
+  const std::vector<PlacedLine> lines = PlaceLines(text, params, context);
+  const std::vector<DrawingPoint> offsets = LineOffsets(lines, params, referenceHeight, context.options);
+  ProgressIndicator& progress = context.progress;
+  const int step = progress.Maximum() / static_cast<int>(text.size());
+  progress.SetPosition(step);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (const PlacedGlyph& glyph : lines[k].glyphs) {
+      params.x0 = static_cast<double>(glyph.x0 + offsets[k].x);
+      params.y0 = static_cast<double>(glyph.y0 + offsets[k].y);
+      if (glyph.drawn) EmitPlacedGlyph(glyph, params, context);
+      progress.SetPosition(progress.Position() + step);
+    }
+  }
+  if (context.notices) {
+    for (const PlacedLine& line : lines) {
+      if (!line.dropped.empty()) context.notices->TextCut(line.dropped);
+    }
+  }
+  progress.SetPosition(progress.Maximum());
+  progress.SetPosition(0);
 }

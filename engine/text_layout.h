@@ -11,11 +11,11 @@
 #include "engine/glyph_shapes.h"
 #include "engine/glyph_source.h"
 #include "engine/layout_notices.h"
+#include "engine/layout_options.h"
+#include "engine/line_placement.h"
 #include "engine/outline_params.h"
 #include "engine/progress.h"
-
-// At most this many UTF-16 units of a text are laid out.
-inline constexpr std::size_t kMaxLayoutUnits = 255;
+#include "engine/text_shaper.h"
 
 // The two hatch points of a glyph's emission: after each contour and after the
 // last one. An implementation keeps one glyph's crossings and starts afresh
@@ -39,13 +39,17 @@ struct LayoutContext {
   GlyphHatch* hatch = nullptr;
   // Told what the limits leave out; may be null.
   LayoutNotices* notices = nullptr;
+  // Several lines, columns, the font's own spacing; the defaults set one line
+  // by fixed advances.
+  LayoutOptions options{};
+  // Required when the options ask for shaping.
+  TextShaper* shaper = nullptr;
   // Given every glyph's placed contours when the lettering is reshaped as a
   // whole; null draws the glyphs as they are.
   GlyphShapes* shapes = nullptr;
 };
 
 // Scales so that the reference "A" gets the typed height, then emits the text
-// character by character. Throws ArithmeticError when "A" has no height.
+// glyph by glyph; a newline starts a new line (a new column). Throws
+// ArithmeticError when "A" has no height.
 void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context);
-
-void EmitGlyph(char32_t code, const OutlineParams& params, LayoutContext& context);

@@ -78,8 +78,16 @@ class Desktop {
   virtual void RestoreClipboard(const ClipboardContents& contents) = 0;
 
   virtual bool IsEscapeDown() = 0;
+  // Waits the time. What other programs send to the tool's windows meanwhile
+  // is answered at once, so that no program waiting on the tool is held up
+  // (the clipboard's next writer waits for its owner); posted messages wait
+  // for PumpMessages.
   virtual void Sleep(int milliseconds) = 0;
-  // Lets the tool's own windows handle their pending messages.
+  // Lets the tool's own windows handle their pending messages. Pumping
+  // happens only while a command keeps the window busy, so the user's input
+  // met here (keys, mouse buttons and moves over a window's client area, a
+  // button's simulated click) is dropped, never kept for when the window
+  // takes input again.
   virtual void PumpMessages() = 0;
   // True once pumping met a request to quit (the tool's window closed or the
   // system asked it to quit); stays true. The request is kept for the

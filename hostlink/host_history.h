@@ -11,11 +11,12 @@
 
 // Has the host copy its whole history to the clipboard and splits it at LF
 // into lines; returns their number, at least 1. A host slower than the usual
-// pause is waited for, up to two seconds. Every format the clipboard held
-// before the capture is put back once the host wrote, also when reading the
-// history fails (the failure is passed on after that); when the host wrote
-// nothing, the history reads as one empty line and the clipboard is left
-// alone.
+// pause is waited for, up to two seconds; its emptying of the clipboard, which
+// asks the owner (often the tool, since it put the user's formats back), is
+// answered during that wait. Every format the clipboard held before the
+// capture is put back once the host wrote, also when reading the history fails
+// (the failure is passed on after that); when the host wrote nothing, the
+// history reads as one empty line and the clipboard is left alone.
 std::size_t CaptureHostHistory(HostLink& host, std::vector<std::u16string>& lines);
 
 // The last history line that is not empty, the capture's own echo, the bare

@@ -43,6 +43,8 @@ std::optional<WaitResult> Poll(HostLink& host, std::int32_t intervalMs, PollCoun
 
 // limitSeconds × 1000 ÷ intervalMs + 1 in 32-bit signed arithmetic (the
 // product wraps, the quotient truncates); none when the quotient is negative.
+// This is version 1.21b's arithmetic, kept so that every wait makes as many
+// polls as there; the wrap matters only for limits above 2,147,483 s.
 // An interval that is not positive makes no poll rather than divide by zero.
 std::int64_t PollCount(std::int32_t intervalMs, std::int32_t limitSeconds) {
   if (intervalMs <= 0) return 0;

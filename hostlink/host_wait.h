@@ -14,8 +14,9 @@ enum class WaitResult : int {
 };
 
 // Polls every intervalMs milliseconds (positive) for up to limitSeconds
-// seconds; the tool's own messages are handled at every poll, and a request to
-// quit met there ends the wait. A "続けるには［Enter］" prompt is answered
-// with CR.
+// seconds; the tool's own messages are handled at every poll (the user's input
+// dropped), and a request to quit met there ends the wait. Between polls the
+// desktop's sleep answers what other programs send. A "続けるには［Enter］"
+// prompt is answered with CR.
 WaitResult WaitForHostIdle(HostLink& host, std::int32_t intervalMs, std::int32_t limitSeconds);
 

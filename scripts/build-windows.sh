@@ -12,7 +12,6 @@ dist=$PWD/dist-windows
 
 bash scripts/install-deps.sh
 started=$SECONDS
-bash scripts/debian-source.sh libpolyclipping-dev "$build/debian-src"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target Sorvane sorvane

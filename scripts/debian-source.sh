@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Unpacks the Debian source package of PACKAGE (a binary package's name) into
-# DIR, once: the Windows cross build compiles libraries that Debian ships for
-# Linux only from there. Needs the source index that install-deps.sh enables.
+# DIR, once: the builds compile libraries that Debian ships for Linux only (or
+# only as shared libraries) from there. Needs the source index that
+# install-deps.sh enables.
 set -euo pipefail
 package=$1
 dir=$2

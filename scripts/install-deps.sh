@@ -4,19 +4,20 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libfreetype-dev libfontconfig-dev
+  libfreetype-dev libfontconfig-dev libharfbuzz-bin dpkg-dev
   libgtest-dev googletest libbenchmark-dev libcli11-dev
   fonts-wine imagemagick
-  fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-noto-cjk
-  python3 python3-ezdxf time
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
+  # Ume P Gothic: under Wine, the stand-in for the windows' own face at its widths
+  fonts-horai-umefont
+  python3 python3-ezdxf python3-shapely time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
-  libpolyclipping-dev python3-shapely dpkg-dev
 )
 
-# Libraries that Debian ships for Linux only are cross-built for Windows from
-# their Debian source packages (scripts/debian-source.sh): apt needs the
-# source index for that.
+# Libraries that Debian ships for Linux only, or only as shared libraries,
+# are built from their Debian source packages (scripts/debian-source.sh): apt
+# needs the source index for that.
 enable_debian_source_index() {
   if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 1; fi
   $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'SOURCES'
@@ -42,3 +43,9 @@ if ((${#missing[@]})) || [ -n "$source_index_added" ]; then
   $SUDO apt-get update -q
   if ((${#missing[@]})); then $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"; fi
 fi
+
+# The sources of the libraries the builds compile themselves, unpacked once
+# beside the build folders: nothing is fetched while building.
+debian_sources="$(cd "$(dirname "$0")/.." && pwd)/build-deps/debian-src"
+bash "$(dirname "$0")/debian-source.sh" libharfbuzz-dev "$debian_sources"
+bash "$(dirname "$0")/debian-source.sh" libpolyclipping-dev "$debian_sources"

@@ -11,7 +11,6 @@ build=$PWD/build-windows
 if [ -z "${SORVANE_ON_XVFB:-}" ]; then
   bash scripts/install-deps.sh
   started=$SECONDS
-  bash scripts/debian-source.sh libpolyclipping-dev "$build/debian-src"
   cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --parallel "$(nproc)"

@@ -45,6 +45,16 @@ std::vector<std::uint8_t> FreeTypeGlyphSource::NativeOutline(char32_t code) {
 
 int FreeTypeGlyphSource::AdvanceWidth(char32_t code) { return face_ ? face_->AdvanceWidth(code) : 0; }
 
+std::vector<std::uint8_t> FreeTypeGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
+  return face_ ? face_->GlyphIndexOutline(glyph) : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::uint8_t> FreeTypeGlyphSource::FaceTable(std::uint32_t tag) const {
+  return face_ ? face_->FaceTable(tag) : std::vector<std::uint8_t>{};
+}
+
+int FreeTypeGlyphSource::PixelsPerEm() const { return face_ ? face_->PixelsPerEm() : 0; }
+
 std::string FreeTypeGlyphSource::UsedFaceDescription() const {
   return face_ ? face_->Description() : "no face chosen";
 }

@@ -35,6 +35,9 @@ class FreeTypeGlyphSource final : public GlyphSource {
 
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;
+  int PixelsPerEm() const override;
 
   // Family, style and file of the face in use (UTF-8).
   std::string UsedFaceDescription() const override;

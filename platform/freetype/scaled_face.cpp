@@ -2,6 +2,8 @@
 
 #include FT_ADVANCES_H
 
+#include FT_TRUETYPE_TABLES_H
+
 #include "engine/font_error.h"
 #include "platform/freetype/native_conversion.h"
 
@@ -28,7 +30,10 @@ ScaledFace::ScaledFace(FtFace face, std::filesystem::path file, bool bold, bool 
       synthetic_(SyntheticStyleFor(face_.get(), bold, italic)) {}
 
 std::vector<std::uint8_t> ScaledFace::NativeOutline(char32_t code) {
-  const FT_UInt glyph = FT_Get_Char_Index(face_.get(), code);
+  return GlyphIndexOutline(FT_Get_Char_Index(face_.get(), code));
+}
+
+std::vector<std::uint8_t> ScaledFace::GlyphIndexOutline(std::uint32_t glyph) {
   if (FT_Load_Glyph(face_.get(), glyph, kUnscaledLoad) != 0) return {};
   FT_GlyphSlot slot = face_->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
@@ -44,6 +49,14 @@ int ScaledFace::AdvanceWidth(char32_t code) {
   // Synthesised bold widens a character by one unit, as the Windows font
   // engine's emboldening does.
   return synthetic_.embolden && width > 0 ? width + 1 : width;
+}
+
+std::vector<std::uint8_t> ScaledFace::FaceTable(std::uint32_t tag) const {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face_.get(), tag, 0, nullptr, &length) != 0 || length == 0) return {};
+  std::vector<std::uint8_t> bytes(length);
+  if (FT_Load_Sfnt_Table(face_.get(), tag, 0, bytes.data(), &length) != 0) return {};
+  return bytes;
 }
 
 std::string ScaledFace::Description() const {

@@ -21,8 +21,13 @@ class ScaledFace {
   // engine draws for it. Empty for a glyph without contours (a space) or a
   // failed read.
   std::vector<std::uint8_t> NativeOutline(char32_t code);
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph);
 
   int AdvanceWidth(char32_t code);
+
+  // A table of the face's file; empty when there is none.
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const;
+  int PixelsPerEm() const { return scale_.PixelsPerEm(); }
 
   // Family, style and file (UTF-8), and the style synthesised.
   std::string Description() const;

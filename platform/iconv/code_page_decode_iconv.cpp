@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "dxf/code_page.h"
+#include "platform/code_page_conversion.h"
 #include "platform/iconv/iconv_handle.h"
 
 namespace {

@@ -29,7 +29,7 @@ extern "C" void RemoveGuardedFiles(int signal) {
 
 void InstallHandlersOnce() {
   static const bool installed = [] {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
       struct sigaction current {};
       sigaction(signal, nullptr, &current);
       if (current.sa_handler != SIG_DFL) continue;

@@ -1,7 +1,8 @@
 #pragma once
-// Files that SIGINT or SIGTERM must not leave behind. While a guard lives, the
-// signal's handler removes its path before the signal ends the process as it
-// would have. A signal the process ignores or handles itself is left alone.
+// Files that SIGINT, SIGTERM or SIGHUP (the terminal closed) must not leave
+// behind. While a guard lives, the signal's handler removes its path before
+// the signal ends the process as it would have. A signal the process ignores
+// or handles itself is left alone.
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // The output files on POSIX: descriptors written directly, the replacement
-// linked or renamed into place once complete.
+// linked or renamed into place once complete and on disk.
 
 #include "platform/posix/output_file_posix.h"
 
@@ -75,6 +75,16 @@ std::optional<mode_t> ReplacedMode(const fs::path& file, const fs::path& target)
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+// Puts the folder's entries on disk, so that the rename survives a power cut.
+// The new drawing is in place already: a file system that cannot sync a
+// folder leaves it as durable as that system makes renames, and is no error.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
 class ReplacementFile final : public OutputFile {
  public:
   ReplacementFile(const fs::path& target, TemporaryKind preferred);
@@ -89,6 +99,7 @@ class ReplacementFile final : public OutputFile {
   bool OpenUnnamed();
   void OpenNamed();
   void NameUnnamed();
+  void Sync();
   void Close();
   void Discard();
 
@@ -168,6 +179,12 @@ void ReplacementFile::Write(std::string_view bytes) {
   if (const int error = WriteAll(descriptor_, bytes)) throw FileErrorAbout("Cannot write file", target_, Reason(error));
 }
 
+// The contents reach the disk before the name does: a power cut after the
+// rename must find the new drawing, not an empty file under the target's name.
+void ReplacementFile::Sync() {
+  if (fsync(descriptor_) != 0) throw FileErrorAbout("Cannot write file", target_, Reason(errno));
+}
+
 // A file system may report a failed write only when the file is closed.
 void ReplacementFile::Close() {
   const int closed = close(descriptor_);
@@ -176,6 +193,7 @@ void ReplacementFile::Close() {
 }
 
 void ReplacementFile::Finish() {
+  Sync();
   if (temporary_.empty()) NameUnnamed();
   Close();
   if (rename(temporary_.c_str(), file_.c_str()) != 0) {
@@ -183,6 +201,7 @@ void ReplacementFile::Finish() {
   }
   placed_ = true;
   removal_.reset();
+  SyncFolder(FolderOf(file_));
 }
 
 class StandardOutput final : public OutputFile {

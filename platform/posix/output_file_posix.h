@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "dxf/output_file.h"
+#include "platform/output_files.h"
 
 enum class TemporaryKind {
   // A file without a name until it is complete (Linux's O_TMPFILE): nothing
   // to remove however the process ends. Named where the system offers none.
   Unnamed,
   // "<target name>.<random hex>.tmp" beside the target from the start,
-  // removed by a handler on SIGINT and SIGTERM.
+  // removed by a handler on SIGINT, SIGTERM and SIGHUP.
   Named,
 };
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The class name of version 1.21b's about box, kept as the main window's is.
 constexpr wchar_t kClassName[] = L"TAboutBox";
 constexpr SIZE kClient{216, 155};
 constexpr ControlPlace kPanel{8, 8, 201, 97};
@@ -16,12 +17,15 @@ constexpr ControlPlace InPanel(int left, int top, int width = 0, int height = 0)
 
 constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX;
 
+// The texts of version 1.21b's about box, kept as they were, "Builed"
+// included: users and their documents quote them. The labels size themselves
+// to their texts.
 constexpr ControlSpec kLabels[] = {
-    {-1, L"STATIC", InPanel(45, 8), L"Sorvane for IJCAD", kLabel, 0, nullptr},
-    {-1, L"STATIC", InPanel(48, 26), L"Ver.1.21b (Builed 2022.07.27)", kLabel, 0, nullptr},
-    {-1, L"STATIC", InPanel(10, 43), L"TrueType袋文字作成ツール", kLabel, 0, nullptr},
-    {-1, L"STATIC", InPanel(10, 60), L"Copyright (C) 2022 Sorvane", kLabel, 0, nullptr},
-    {-1, L"STATIC", InPanel(10, 76), L"IJCADユーザーは無料で使えます", kLabel, 0, nullptr},
+    {301, L"STATIC", InPanel(45, 8), L"Sorvane for IJCAD", kLabel, 0, nullptr},
+    {302, L"STATIC", InPanel(48, 26), L"Ver.1.21b (Builed 2022.07.27)", kLabel, 0, nullptr},
+    {303, L"STATIC", InPanel(10, 43), L"TrueType袋文字作成ツール", kLabel, 0, nullptr},
+    {304, L"STATIC", InPanel(10, 60), L"Copyright (C) 2022 Sorvane", kLabel, 0, nullptr},
+    {305, L"STATIC", InPanel(10, 76), L"IJCADユーザーは無料で使えます", kLabel, 0, nullptr},
 };
 constexpr ControlSpec kOkButton{IDOK, L"BUTTON", {75, 119, 75, 25}, L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, nullptr};
 // The icon is stretched to its place.
@@ -30,11 +34,14 @@ constexpr ControlSpec kIconSpec{kIcon, L"STATIC", InPanel(8, 8, 31, 29), L"", SS
 
 }  // namespace
 
-AboutBox::AboutBox(HWND owner, HICON icon) : owner_(owner), font_(CreateSmallFont(12)) {
+AboutBox::AboutBox(HWND owner, HICON icon) : owner_(owner), scale_(DpiScale::kDesignDpi) {
   RegisterClassOnce(kClassName, icon);
-  CreateCentred(kClassName, L"バージョン情報", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                kClient, owner);
+  Create(kClassName, L"バージョン情報", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+         owner);
+  scale_ = DpiScale::Of(Window());
+  font_ = CreateSmallFont(kSmallFontPixels, scale_);
   CreateControls(icon);
+  CentreWithClientSize(scale_.Size(kClient), scale_.Dpi());
 }
 
 AboutBox::~AboutBox() {
@@ -42,15 +49,35 @@ AboutBox::~AboutBox() {
 }
 
 void AboutBox::CreateControls(HICON icon) {
-  for (const ControlSpec& label : kLabels) CreateControl(Window(), label, font_.get());
-  const HWND iconControl = CreateControl(Window(), kIconSpec, nullptr);
+  for (const ControlSpec& label : kLabels) CreateControl(Window(), Scaled(label), font_.get());
+  const HWND iconControl = CreateControl(Window(), Scaled(kIconSpec), nullptr);
   SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-  SetWindowPos(iconControl, nullptr, kIconSpec.place.left, kIconSpec.place.top, kIconSpec.place.width,
-               kIconSpec.place.height, SWP_NOZORDER | SWP_NOACTIVATE);
-  CreateControl(Window(), kOkButton, font_.get());
+  // Setting the icon sizes the control to the icon: it is put back at its place.
+  PlaceControl(iconControl, scale_.Place(kIconSpec.place), nullptr);
+  CreateControl(Window(), Scaled(kOkButton), font_.get());
+}
+
+ControlSpec AboutBox::Scaled(const ControlSpec& spec) const {
+  ControlSpec scaled = spec;
+  scaled.place = scale_.Place(spec.place);
+  return scaled;
+}
+
+// The box takes the DPI of the monitor its owner is on each time it shows.
+void AboutBox::UseDpi(UINT dpi) {
+  if (dpi == scale_.Dpi()) return;
+  scale_ = DpiScale(dpi);
+  OwnedFont font = CreateSmallFont(kSmallFontPixels, scale_);
+  for (const ControlSpec& label : kLabels) PlaceControl(GetDlgItem(Window(), label.id), scale_.Place(label.place), font.get());
+  PlaceControl(GetDlgItem(Window(), kIconSpec.id), scale_.Place(kIconSpec.place), nullptr);
+  PlaceControl(GetDlgItem(Window(), kOkButton.id), scale_.Place(kOkButton.place), font.get());
+  font_ = std::move(font);
+  InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void AboutBox::ShowModal() {
+  UseDpi(GetDpiForWindow(owner_));
+  CentreWithClientSize(scale_.Size(kClient), scale_.Dpi());
   EnableWindow(owner_, FALSE);
   shown_ = true;
   ShowWindow(Window(), SW_SHOW);
@@ -82,10 +109,14 @@ LRESULT AboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_DPICHANGED:
+      UseDpi(HIWORD(wParam));
+      MoveToDpi(scale_.Size(kClient), scale_.Dpi(), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(Window(), &paint);
-      DrawPanelBevel(dc, kPanel);
+      DrawPanelBevel(dc, scale_.Place(kPanel));
       EndPaint(Window(), &paint);
       return 0;
     }

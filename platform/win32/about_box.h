@@ -1,11 +1,13 @@
 #pragma once
 // The about box: created hidden with the main window as its owner, shown
-// modally on request, closed with its OK button, Enter, Escape or its close
-// button.
+// modally on request at the owner's DPI, closed with its OK button, Enter,
+// Escape or its close button.
 
 #include <windows.h>
 
 #include "platform/win32/base_window.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/dpi_scale.h"
 #include "platform/win32/win32_handles.h"
 
 class AboutBox final : public BaseWindow<AboutBox> {
@@ -20,9 +22,12 @@ class AboutBox final : public BaseWindow<AboutBox> {
 
  private:
   void CreateControls(HICON icon);
+  ControlSpec Scaled(const ControlSpec& spec) const;
+  void UseDpi(UINT dpi);
   void Close();
 
   HWND owner_;
+  DpiScale scale_;
   OwnedFont font_;
   bool shown_ = false;
 };

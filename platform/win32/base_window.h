@@ -28,20 +28,37 @@ class BaseWindow {
     }
   }
 
-  // Creates the window with the outer size that gives the client size, centred
-  // on the primary monitor's work area.
-  void CreateCentred(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, SIZE client,
-                     HWND owner) {
+  // Creates the window hidden; SizeToClient then gives it its size.
+  void Create(const wchar_t* className, const wchar_t* title, DWORD style, DWORD exStyle, HWND owner) {
+    CreateWindowExW(exStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                    owner, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window_) throw std::runtime_error("Cannot create a window");
+  }
+
+  // The outer size whose client area is the client size, for the window's
+  // style and the DPI it is shown at.
+  SIZE OuterSize(SIZE client, UINT dpi) const {
     RECT frame{0, 0, client.cx, client.cy};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE, GetWindowLongW(window_, GWL_EXSTYLE),
+                             dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+  }
+
+  // Gives the window that client size, centred on the primary monitor's work area.
+  void CentreWithClientSize(SIZE client, UINT dpi) {
+    const SIZE outer = OuterSize(client, dpi);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - width) / 2;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-    CreateWindowExW(exStyle, className, title, style, left, top, width, height, owner, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (!window_) throw std::runtime_error("Cannot create a window");
+    const int left = work.left + (work.right - work.left - outer.cx) / 2;
+    const int top = work.top + (work.bottom - work.top - outer.cy) / 2;
+    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // Gives the window that client size at the new DPI, its corner where the
+  // system suggests (WM_DPICHANGED's rectangle), so that it stays under the pointer.
+  void MoveToDpi(SIZE client, UINT dpi, const RECT& suggested) {
+    const SIZE outer = OuterSize(client, dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   BaseWindow() = default;

@@ -2,10 +2,14 @@
 
 #include <cstring>
 
+#include "platform/win32/sent_message_wait.h"
+
 namespace {
 
 // Other programs open the clipboard briefly to read or write it; a few
-// retries ride that out instead of failing the command.
+// retries ride that out instead of failing the command. The program holding
+// it may be waiting on us meanwhile (emptying it asks its owner), so the
+// retries answer what is sent to us.
 constexpr int kOpenAttempts = 50;
 constexpr DWORD kRetryMilliseconds = 20;
 
@@ -14,7 +18,7 @@ constexpr DWORD kRetryMilliseconds = 20;
 OpenedClipboard::OpenedClipboard(HWND owner) {
   for (int attempt = 1; !OpenClipboard(owner); ++attempt) {
     if (attempt == kOpenAttempts) throw ClipboardError("Cannot open clipboard");
-    ::Sleep(kRetryMilliseconds);
+    WaitAnsweringSentMessages(kRetryMilliseconds);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "dxf/code_page.h"
+#include "platform/code_page_conversion.h"
 
 // MultiByteToWideChar without MB_ERR_INVALID_CHARS writes the code page's
 // default character for an undefined sequence.

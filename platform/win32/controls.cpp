@@ -4,40 +4,43 @@
 
 #include <stdexcept>
 
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
 
-// The extent of a label's text in its font, for labels that size themselves.
-SIZE TextExtent(HWND parent, HFONT font, const wchar_t* text) {
+// The extent of a control's text in the font, for labels that size themselves.
+SIZE TextExtent(HWND control, HFONT font) {
+  const std::u16string text = ControlText(control);
+  WindowDc dc(control);
+  SelectedObject selected(dc.get(), font);
   SIZE extent{};
-  HDC dc = GetDC(parent);
-  const HGDIOBJ previous = SelectObject(dc, font);
-  GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
-  SelectObject(dc, previous);
-  ReleaseDC(parent, dc);
+  GetTextExtentPoint32W(dc.get(), AsWide(text), static_cast<int>(text.size()), &extent);
   return extent;
 }
 
 }  // namespace
 
 HWND CreateControl(HWND parent, const ControlSpec& spec, HFONT font) {
-  ControlPlace place = spec.place;
-  if (place.width == 0) {
-    const SIZE extent = TextExtent(parent, font, spec.text);
-    place.width = extent.cx;
-    place.height = extent.cy;
-  }
   HWND control = CreateWindowExW(spec.exStyle, spec.windowClass, spec.text, WS_CHILD | WS_VISIBLE | spec.style,
-                                 place.left, place.top, place.width, place.height, parent,
+                                 spec.place.left, spec.place.top, spec.place.width, spec.place.height, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
                                  GetModuleHandleW(nullptr), nullptr);
   if (!control) throw std::runtime_error("Cannot create a control");
+  PlaceControl(control, spec.place, font);
+  return control;
+}
+
+void PlaceControl(HWND control, ControlPlace place, HFONT font) {
+  if (font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (place.width == 0) {
+    const SIZE extent = TextExtent(control, font);
+    place.width = extent.cx;
+    place.height = extent.cy;
+  }
   // Some controls size themselves as they are created (the up-down takes the
   // system's width): each is put back at its place.
   SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
 }
 
 HWND CreateTooltip(HWND parent) {

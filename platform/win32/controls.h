@@ -22,8 +22,12 @@ struct ControlSpec {
   const wchar_t* hint;  // the tooltip, or nullptr
 };
 
-// Creates the control with the font; throws when it cannot.
+// Creates the control at its place (already scaled to the parent's DPI) with
+// the font; throws when it cannot.
 HWND CreateControl(HWND parent, const ControlSpec& spec, HFONT font);
+// Gives the control the font and puts it at the place; a width of 0 sizes it
+// to its text in that font.
+void PlaceControl(HWND control, ControlPlace place, HFONT font);
 
 // A tooltip window for the parent's controls; AddHint registers one control.
 HWND CreateTooltip(HWND parent);

@@ -43,20 +43,27 @@ std::vector<std::uint8_t> FontTable(HDC dc, const sfnt::Tag& tag) {
   return bytes;
 }
 
-// The em in cell units (GDI's ppem) and in font units; nullopt for a font
-// without outline metrics.
+// The em in cell units (the ppem every outline is drawn at) and in font units.
 struct EmSize {
   int pixels = 0;
   int fontUnits = 0;
 };
+
+// The em of the selected face at the cell height, from its own tables as the
+// font mapper scales a positive height: the cell spans kDrawingFontHeight
+// units, the em ppem = round(kDrawingFontHeight × unitsPerEm / cell) of them;
+// a face without a cell height is scaled as if its cell were its em.
+// tmHeight − tmInternalLeading is no substitute: it is rounded from the
+// scaled ascent and descent separately and can be one more than the ppem
+// (DejaVu Sans: 160 + 41 − 28 = 173 against 2048 × 200 / 2384 = 171.8, drawn
+// at 172). nullopt for a font without outline tables.
 std::optional<EmSize> EmSizeOf(HDC dc) {
-  const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
-  if (size == 0) return std::nullopt;
-  std::vector<std::uint8_t> buffer(size);
-  auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
-  if (GetOutlineTextMetricsW(dc, size, metrics) == 0 || metrics->otmEMSquare == 0) return std::nullopt;
-  const TEXTMETRICW& text = metrics->otmTextMetrics;
-  return EmSize{static_cast<int>(text.tmHeight - text.tmInternalLeading), static_cast<int>(metrics->otmEMSquare)};
+  const auto unitsPerEm = sfnt::UnitsPerEm(FontTable(dc, "head"));
+  if (!unitsPerEm) return std::nullopt;
+  const auto cell = sfnt::CellHeight(FontTable(dc, "OS/2"), FontTable(dc, "hhea"));
+  const long long pixels = cell ? RoundedQuotient(static_cast<long long>(kDrawingFontHeight) * *unitsPerEm, *cell)
+                                : kDrawingFontHeight;
+  return EmSize{static_cast<int>(pixels), *unitsPerEm};
 }
 
 bool IsBmp(char32_t code) { return code <= 0xFFFF; }
@@ -64,6 +71,19 @@ bool IsBmp(char32_t code) { return code <= 0xFFFF; }
 BOOL CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return FALSE;  // one is enough
+}
+
+// The native outline of a character code, or of a glyph index with
+// GGO_GLYPH_INDEX; empty for a glyph without contours or a failed read.
+std::vector<std::uint8_t> NativeOutlineOf(HDC dc, UINT character, UINT format) {
+  GLYPHMETRICS metrics;
+  const DWORD size = GetGlyphOutlineW(dc, character, format, &metrics, 0, nullptr, &kIdentity);
+  if (size == GDI_ERROR || size == 0) return {};
+  std::vector<std::uint8_t> buffer(size);
+  if (GetGlyphOutlineW(dc, character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
+    return {};
+  }
+  return buffer;
 }
 
 }  // namespace
@@ -77,15 +97,19 @@ class GdiGlyphSource::DrawingFont {
   }
   ~DrawingFont() { SelectObject(dc_.get(), GetStockObject(SYSTEM_FONT)); }
 
-  void Select(const LOGFONTW& description, bool wantsBold);
+  void Select(LOGFONTW description, bool wantsBold);
   void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
   std::vector<std::uint8_t> Outline(char32_t code) const;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) const;
+  std::vector<std::uint8_t> Table(std::uint32_t tag) const;
+  int PixelsPerEm() const { return em_ ? em_->pixels : 0; }
   int Advance(char32_t code) const;
   std::u16string FaceName() const;
   bool Emboldened() const { return emboldened_; }
   bool HasFamily(const std::u16string& family) const;
 
  private:
+  void SelectFont(const LOGFONTW& description);
   std::uint16_t GlyphIndex(char32_t code) const;
   bool EmboldensFace(bool wantsBold) const;
 
@@ -97,17 +121,29 @@ class GdiGlyphSource::DrawingFont {
   bool emboldened_ = false;
 };
 
-// The previous font is deleted only once the new one is selected in its place.
-void GdiGlyphSource::DrawingFont::Select(const LOGFONTW& description, bool wantsBold) {
-  OwnedFont font(CreateFontIndirectW(&description));
-  if (!font) throw FontError("GDI cannot create the drawing font");
-  SelectObject(dc_.get(), font.get());
-  font_ = std::move(font);
+// The font mapper chooses the face at the cell height; the face is then
+// selected again by its em, a negative height, so that GDI draws the outlines
+// at exactly the ppem the advances are scaled with, however a system rounds
+// the cell to the em.
+void GdiGlyphSource::DrawingFont::Select(LOGFONTW description, bool wantsBold) {
+  SelectFont(description);
   em_ = EmSizeOf(dc_.get());
+  if (em_) {
+    description.lfHeight = -em_->pixels;
+    SelectFont(description);
+  }
   cmap_ = FontTable(dc_.get(), "cmap");
   hhea_ = FontTable(dc_.get(), "hhea");
   hmtx_ = FontTable(dc_.get(), "hmtx");
   emboldened_ = EmboldensFace(wantsBold);
+}
+
+// The previous font is deleted only once the new one is selected in its place.
+void GdiGlyphSource::DrawingFont::SelectFont(const LOGFONTW& description) {
+  OwnedFont font(CreateFontIndirectW(&description));
+  if (!font) throw FontError("GDI cannot create the drawing font");
+  SelectObject(dc_.get(), font.get());
+  font_ = std::move(font);
 }
 
 // GDI synthesises bold when it is asked for and the selected face is not bold
@@ -131,20 +167,20 @@ std::uint16_t GdiGlyphSource::DrawingFont::GlyphIndex(char32_t code) const {
 // GetGlyphOutlineW takes 16-bit character codes: a code beyond them is read
 // by its glyph index.
 std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Outline(char32_t code) const {
-  UINT format = kOutlineFormat;
-  UINT character = code;
-  if (!IsBmp(code)) {
-    format |= GGO_GLYPH_INDEX;
-    character = GlyphIndex(code);
-  }
-  GLYPHMETRICS metrics;
-  const DWORD size = GetGlyphOutlineW(dc_.get(), character, format, &metrics, 0, nullptr, &kIdentity);
-  if (size == GDI_ERROR || size == 0) return {};
-  std::vector<std::uint8_t> buffer(size);
-  if (GetGlyphOutlineW(dc_.get(), character, format, &metrics, size, buffer.data(), &kIdentity) == GDI_ERROR) {
-    return {};
-  }
-  return buffer;
+  if (!IsBmp(code)) return GlyphIndexOutline(GlyphIndex(code));
+  return NativeOutlineOf(dc_.get(), code, kOutlineFormat);
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::GlyphIndexOutline(std::uint32_t glyph) const {
+  return NativeOutlineOf(dc_.get(), glyph, kOutlineFormat | GGO_GLYPH_INDEX);
+}
+
+// GetFontData takes a tag as its four characters in file order read as a
+// little-endian number: the big-endian tag byte-swapped.
+std::vector<std::uint8_t> GdiGlyphSource::DrawingFont::Table(std::uint32_t tag) const {
+  const sfnt::Tag name{static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
+                       static_cast<char>(tag), '\0'};
+  return FontTable(dc_.get(), name);
 }
 
 // The design advance at GDI's ppem, rounded once. GetCharWidthW would give
@@ -198,6 +234,14 @@ void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceInde
 std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
 
 int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
+
+std::vector<std::uint8_t> GdiGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
+  return font_->GlyphIndexOutline(glyph);
+}
+
+std::vector<std::uint8_t> GdiGlyphSource::FaceTable(std::uint32_t tag) const { return font_->Table(tag); }
+
+int GdiGlyphSource::PixelsPerEm() const { return font_->PixelsPerEm(); }
 
 std::string GdiGlyphSource::UsedFaceDescription() const {
   return Utf16ToUtf8(font_->FaceName()) + (font_->Emboldened() ? ", synthetic bold" : "");

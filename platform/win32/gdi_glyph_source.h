@@ -1,10 +1,10 @@
 #pragma once
-// The glyph source on GDI: the drawing font (cell height 200, the default
-// character set, weight and italic from the style) selected into a memory
-// device context in the default mapping mode. Outlines are GDI's native
-// outlines, unhinted, so that no point is moved to the pixel grid; advances
-// are the font's design advances at the scale GDI gives the font, rounded
-// once.
+// The glyph source on GDI: the drawing font (chosen at cell height 200, the
+// default character set, weight and italic from the style) selected into a
+// memory device context in the default mapping mode, by the em that cell
+// gives the face. Outlines are GDI's native outlines, unhinted, so that no
+// point is moved to the pixel grid; advances are the font's design advances
+// at that same em, rounded once.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +37,10 @@ class GdiGlyphSource final : public GlyphSource {
   // index, which the font's own character map gives.
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
+  // The selected face's tables as GDI gives them (GetFontData).
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;
+  int PixelsPerEm() const override;
 
   // The face GDI selected (UTF-8), and whether bold is synthesised.
   std::string UsedFaceDescription() const;

@@ -15,17 +15,17 @@ void SetFace(LOGFONTW& description, const std::u16string& face) {
 
 }  // namespace
 
-OwnedFont CreateSmallFont(int pixels) {
+OwnedFont CreateSmallFont(int designPixels, const DpiScale& scale) {
   LOGFONTW description{};
-  description.lfHeight = -pixels;  // negative: the character height without internal leading
+  description.lfHeight = -scale.Pixels(designPixels);  // negative: the character height without internal leading
   description.lfCharSet = SHIFTJIS_CHARSET;
   SetFace(description, u"ＭＳ Ｐゴシック");
   return CreateOwnedFont(description);
 }
 
-LOGFONTW TextFieldFont(const FaceStyle& font) {
+LOGFONTW TextFieldFont(const FaceStyle& font, const DpiScale& scale) {
   LOGFONTW description{};
-  description.lfHeight = -kTextFieldPixels;
+  description.lfHeight = -scale.Pixels(kTextFieldPixels);
   description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   description.lfItalic = font.italic;
   description.lfCharSet = DEFAULT_CHARSET;

@@ -5,15 +5,19 @@
 #include <windows.h>
 
 #include "engine/glyph_source.h"
+#include "platform/win32/dpi_scale.h"
 #include "platform/win32/win32_handles.h"
 
+// The character height of the small font at 96 DPI.
+inline constexpr int kSmallFontPixels = 12;
+
 // The small font of labels, fields and buttons: "ＭＳ Ｐゴシック", Shift-JIS,
-// with a character height of the given pixels.
-OwnedFont CreateSmallFont(int pixels);
+// with a character height of the given pixels at 96 DPI, scaled.
+OwnedFont CreateSmallFont(int designPixels, const DpiScale& scale);
 
 // The text field's font: the face and style at a character height of 37
-// pixels, fixed pitch, default character set.
-LOGFONTW TextFieldFont(const FaceStyle& font);
+// pixels at 96 DPI, scaled; fixed pitch, default character set.
+LOGFONTW TextFieldFont(const FaceStyle& font, const DpiScale& scale);
 FaceStyle FaceStyleOf(const LOGFONTW& font);
 
 // Throws when the font cannot be created.

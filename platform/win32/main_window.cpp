@@ -5,12 +5,10 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/utf16.h"
+#include "app/error_box.h"
 #include "platform/win32/common_dialogs.h"
 #include "platform/win32/controls.h"
-#include "platform/win32/main_window_layout.h"
 #include "platform/win32/gui_fonts.h"
 #include "platform/win32/resources/resource_ids.h"
 #include "platform/win32/win32_text.h"
@@ -21,34 +19,6 @@ namespace {
 constexpr wchar_t kMainWindowClass[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
-constexpr int kSmallPixels = 12, kHatchPixels = 13;
-
-// The controls a busy window disables: those that start or change a command.
-constexpr int kInputControls[] = {kTextField,  kDxfOutBox, kCreateButton,   kConvertButton,   kFontButton, kHeightField, kWidthField,
-                                  kObliqueField,  kDivisionField,     kHatchBox, kNoOutlineBox, kPitchField,   kDivisionUpDown};
-
-int FieldId(FormField field) {
-  switch (field) {
-    case FormField::Height: return kHeightField;
-    case FormField::Width: return kWidthField;
-    case FormField::Oblique: return kObliqueField;
-    case FormField::Text: return kTextField;
-    case FormField::Division: return kDivisionField;
-    case FormField::Pitch: return kPitchField;
-    case FormField::HatchAngle: return kHatchAngleField;
-  }
-  return kTextField;
-}
-
-int CheckId(FormCheck box) {
-  switch (box) {
-    case FormCheck::DxfOut: return kDxfOutBox;
-    case FormCheck::Hatch: return kHatchBox;
-    case FormCheck::NoOutline: return kNoOutlineBox;
-  }
-  return kDxfOutBox;
-}
-
 HICON ProgramIcon() {
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_SORVANE), IMAGE_ICON, 0, 0,
                                        LR_DEFAULTSIZE | LR_SHARED));
@@ -66,17 +36,15 @@ OwnedMenu CreatePopup() {
 }  // namespace
 
 MainWindow::MainWindow(std::u16string title)
-    : title_(std::move(title)),
-      icon_(ProgramIcon()),
-      smallFont_(CreateSmallFont(kSmallPixels)),
-      hatchFont_(CreateSmallFont(kHatchPixels)),
-      textFontDescription_(TextFieldFont({u"ＭＳ Ｐ明朝"})),
-      popup_(CreatePopup()) {
-  textFont_ = CreateOwnedFont(textFontDescription_);
+    : title_(std::move(title)), icon_(ProgramIcon()), scale_(DpiScale::kDesignDpi), popup_(CreatePopup()) {
   RegisterClassOnce(kMainWindowClass, icon_);
-  CreateCentred(kMainWindowClass, AsWide(title_), kStyle, kExStyle, kMainClientSize, nullptr);
+  Create(kMainWindowClass, AsWide(title_), kStyle, kExStyle, nullptr);
+  scale_ = DpiScale::Of(Window());
+  textFace_ = FaceStyleOf(TextFieldFont({std::u16string(kDefaultFace)}, scale_));
+  fonts_ = CreateFonts();
   CreateControls();
-  progress_ = BarProgress(Control(kProgressBar));
+  CentreWithClientSize(scale_.Size(kMainClientSize), scale_.Dpi());
+  progress_ = BarProgress(Control(WindowControl::ProgressBar));
   about_ = std::make_unique<AboutBox>(Window(), icon_);
 }
 
@@ -85,45 +53,67 @@ MainWindow::~MainWindow() {
   if (Window()) DestroyWindow(Window());
 }
 
+HFONT MainWindow::Fonts::For(ControlFont font) const {
+  switch (font) {
+    case ControlFont::Small: return small.get();
+    case ControlFont::Hatch: return hatch.get();
+    case ControlFont::Text: return text.get();
+  }
+  return small.get();
+}
+
+MainWindow::Fonts MainWindow::CreateFonts() const {
+  return {CreateSmallFont(kSmallFontPixels, scale_), CreateSmallFont(kHatchFontPixels, scale_),
+          CreateOwnedFont(TextFieldFont(textFace_, scale_))};
+}
+
 void MainWindow::CreateControls() {
   const HWND tooltip = CreateTooltip(Window());
-  for (const MainControlSpec& spec : MainWindowControls()) {
-    const HFONT font = spec.font == ControlFont::Text    ? textFont_.get()
-                       : spec.font == ControlFont::Hatch ? hatchFont_.get()
-                                                       : smallFont_.get();
-    const HWND control = CreateControl(Window(), spec.control, font);
-    if (spec.control.hint) AddHint(tooltip, control, spec.control.hint);
-    if (spec.inputMethodOff) ImmAssociateContextEx(control, nullptr, 0);
-    if (spec.control.windowClass == std::wstring_view(L"EDIT")) {
+  for (const ControlLayout& layout : MainWindowLayout()) {
+    const ControlFacts& facts = FactsOf(layout.control);
+    const std::u16string text(facts.text);
+    const ControlSpec spec{ControlId(layout.control), layout.windowClass, scale_.Place(layout.place), AsWide(text),
+                           layout.style, layout.exStyle, layout.hint};
+    const HWND control = CreateControl(Window(), spec, fonts_.For(layout.font));
+    if (layout.hint) AddHint(tooltip, control, layout.hint);
+    if (layout.inputMethodOff) ImmAssociateContextEx(control, nullptr, 0);
+    if (layout.windowClass == std::wstring_view(L"EDIT")) {
       // The number fields are narrow: no margin beyond the border, so that
       // every pixel of their width shows text.
       SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-      SetWindowSubclass(control, EditProcedure, spec.numberKeysOnly ? 1 : 0, reinterpret_cast<DWORD_PTR>(this));
+      SetWindowSubclass(control, EditProcedure, facts.numberKeysOnly ? 1 : 0, reinterpret_cast<DWORD_PTR>(this));
     }
   }
   BindUpDown();
 }
 
 void MainWindow::BindUpDown() {
-  const HWND upDown = Control(kDivisionUpDown);
-  SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(kDivisionField)), 0);
+  const HWND upDown = Control(WindowControl::DivisionUpDown);
+  SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(WindowControl::DivisionField)), 0);
   SendMessageW(upDown, UDM_SETRANGE32, kFewestDivisions, kMostDivisions);
   SendMessageW(upDown, UDM_SETPOS32, 0, kDefaultDivisions);
+}
+
+void MainWindow::PlaceControls(const Fonts& fonts) {
+  for (const ControlLayout& layout : MainWindowLayout()) {
+    PlaceControl(Control(layout.control), scale_.Place(layout.place), fonts.For(layout.font));
+  }
+}
+
+// The controls take their new fonts before the old ones are freed.
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  scale_ = DpiScale(dpi);
+  Fonts fonts = CreateFonts();
+  PlaceControls(fonts);
+  fonts_ = std::move(fonts);
+  MoveToDpi(scale_.Size(kMainClientSize), dpi, suggested);
+  InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void MainWindow::Show(int showCommand) {
   ShowWindow(Window(), showCommand);
   UpdateWindow(Window());
-  SetFocus(Control(kTextField));
-}
-
-void MainWindow::RunHandler(const std::function<void()>& handler) {
-  if (!events_) return;
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowError(Utf8ToUtf16(error.what()));
-  }
+  SetFocus(Control(WindowControl::TextField));
 }
 
 bool MainWindow::TranslateDialogKeys(MSG& message) { return IsDialogMessageW(Window(), &message); }
@@ -148,12 +138,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_DPICHANGED:
+      ShowingErrors(*this, [&] { OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); });
+      return 0;
     case WM_CLOSE:
       OnClose();
       return 0;
     case WM_ENDSESSION:
       // Windows is ending the session: the process ends without WM_CLOSE.
-      if (wParam) RunHandler([this] { events_->WindowClosing(); });
+      if (wParam && events_) events_->WindowClosing();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -163,17 +156,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCommand(int id, int code) {
-  if (busy_) return;
-  if (id == kAboutCommand && code == 0) return RunHandler([this] { events_->AboutClick(); });
-  if (code != BN_CLICKED) return;
-  switch (id) {
-    case kCreateButton: return RunHandler([this] { events_->ButtonClick(FormButton::Create); });
-    case kConvertButton: return RunHandler([this] { events_->ButtonClick(FormButton::Convert); });
-    case kFontButton: return RunHandler([this] { events_->ButtonClick(FormButton::Font); });
-    case kDxfOutBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::DxfOut); });
-    case kHatchBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::Hatch); });
-    case kNoOutlineBox: return RunHandler([this] { events_->CheckBoxClick(FormCheck::NoOutline); });
-  }
+  if (busy_ || !events_) return;
+  if (id == kAboutCommand && code == 0) return events_->AboutClick();
+  const int index = id - kFirstControlId;
+  if (code != BN_CLICKED || index < 0 || index >= static_cast<int>(WindowControls().size())) return;
+  const ControlFacts& facts = WindowControls()[index];
+  if (facts.button) events_->ButtonClick(*facts.button);
+  if (facts.check) events_->CheckBoxClick(*facts.check);
 }
 
 void MainWindow::OnContextMenu(LPARAM position) {
@@ -189,23 +178,19 @@ void MainWindow::OnContextMenu(LPARAM position) {
 // a command waits for the host is refused: the command still uses the window.
 void MainWindow::OnClose() {
   if (busy_) return;
-  RunHandler([this] { events_->WindowClosing(); });
+  if (events_) events_->WindowClosing();
   DestroyWindow(Window());
 }
 
 void MainWindow::PaintPanels() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(Window(), &paint);
-  DrawPanelBevel(dc, kLetterPanel);
-  DrawPanelBevel(dc, kHatchPanel);
+  DrawPanelBevel(dc, scale_.Place(kLetterPanel));
+  DrawPanelBevel(dc, scale_.Place(kHatchPanel));
   EndPaint(Window(), &paint);
 }
 
-bool MainWindow::NumberKeyPasses(WPARAM unit) {
-  bool passes = false;
-  RunHandler([&] { passes = events_->NumberKeyPress(static_cast<char16_t>(unit)); });
-  return passes;
-}
+bool MainWindow::NumberKeyPasses(WPARAM unit) { return events_ && events_->NumberKeyPress(static_cast<char16_t>(unit)); }
 
 // Every edit hands a right-click to the window's popup menu; number fields
 // pass typed characters through the application's key filter.
@@ -226,38 +211,43 @@ LRESULT CALLBACK MainWindow::EditProcedure(HWND edit, UINT message, WPARAM wPara
   return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-std::u16string MainWindow::FieldText(FormField field) const { return ControlText(Control(FieldId(field))); }
+std::u16string MainWindow::FieldText(FormField field) const {
+  return ControlText(Control(FieldControl(field).control));
+}
 
 void MainWindow::SetFieldText(FormField field, std::u16string_view text) {
-  SetControlText(Control(FieldId(field)), text);
+  SetControlText(Control(FieldControl(field).control), text);
 }
 
 int MainWindow::DivisionCount() const {
-  return static_cast<int>(SendMessageW(Control(kDivisionUpDown), UDM_GETPOS32, 0, 0));
+  return static_cast<int>(SendMessageW(Control(WindowControl::DivisionUpDown), UDM_GETPOS32, 0, 0));
 }
 
 // A position outside the range is taken to its nearer end.
 void MainWindow::SetDivisionCount(int count) {
-  SendMessageW(Control(kDivisionUpDown), UDM_SETPOS32, 0, std::clamp(count, kFewestDivisions, kMostDivisions));
+  SendMessageW(Control(WindowControl::DivisionUpDown), UDM_SETPOS32, 0, std::clamp(count, kFewestDivisions, kMostDivisions));
 }
 
-bool MainWindow::IsChecked(FormCheck box) const { return ::IsChecked(Control(CheckId(box))); }
+bool MainWindow::IsChecked(FormCheck box) const { return ::IsChecked(Control(CheckControl(box).control)); }
 
-void MainWindow::SetChecked(FormCheck box, bool checked) { ::SetChecked(Control(CheckId(box)), checked); }
+void MainWindow::SetChecked(FormCheck box, bool checked) { ::SetChecked(Control(CheckControl(box).control), checked); }
 
-void MainWindow::SetCreateCaption(std::u16string_view caption) { SetControlText(Control(kCreateButton), caption); }
+void MainWindow::SetCreateCaption(std::u16string_view caption) {
+  SetControlText(Control(WindowControl::CreateButton), caption);
+}
 
-void MainWindow::SetFontLabel(std::u16string_view text) { SetControlText(Control(kFontNameLabel), text); }
+void MainWindow::SetFontLabel(std::u16string_view text) { SetControlText(Control(WindowControl::FontNameLabel), text); }
 
-FaceStyle MainWindow::TextFont() const { return FaceStyleOf(textFontDescription_); }
+FaceStyle MainWindow::TextFont() const { return textFace_; }
 
-// The new font replaces the old one in the field before the old one is freed.
+// The face as the font description keeps it (at most 31 units). The new font
+// replaces the old one in the field before the old one is freed.
 void MainWindow::SetTextFont(const FaceStyle& font) {
-  LOGFONTW description = TextFieldFont(font);
+  const LOGFONTW description = TextFieldFont(font, scale_);
   OwnedFont created = CreateOwnedFont(description);
-  SendMessageW(Control(kTextField), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
-  textFont_ = std::move(created);
-  textFontDescription_ = description;
+  SendMessageW(Control(WindowControl::TextField), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
+  fonts_.text = std::move(created);
+  textFace_ = FaceStyleOf(description);
 }
 
 void MainWindow::Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
@@ -266,7 +256,9 @@ void MainWindow::Restore() { ShowWindow(Window(), SW_RESTORE); }
 
 void MainWindow::SetBusy(bool busy) {
   busy_ = busy;
-  for (const int id : kInputControls) EnableWindow(Control(id), !busy);
+  for (const ControlFacts& facts : WindowControls()) {
+    if (facts.disabledWhileBusy) EnableWindow(Control(facts.control), !busy);
+  }
 }
 
 std::optional<std::u16string> MainWindow::AskSaveName(std::u16string_view offeredName) {
@@ -274,7 +266,7 @@ std::optional<std::u16string> MainWindow::AskSaveName(std::u16string_view offere
 }
 
 std::optional<FaceStyle> MainWindow::AskFont(const FaceStyle& initial) {
-  const std::optional<LOGFONTW> chosen = AskFontChoice(Window(), TextFieldFont(initial));
+  const std::optional<LOGFONTW> chosen = AskFontChoice(Window(), TextFieldFont(initial, scale_));
   if (!chosen) return std::nullopt;
   return FaceStyleOf(*chosen);
 }

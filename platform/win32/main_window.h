@@ -1,13 +1,12 @@
 #pragma once
 // The main window: a small always-on-top window with the fields,
 // check boxes and buttons of a run. It implements the handlers' view of the
-// window (Form) and reports the user's actions to the handlers (FormEvents);
-// an exception that leaves a handler is shown in an error box captioned with
-// the application title, and the window stays usable.
+// window (Form) and reports the user's actions to the handlers (FormEvents),
+// which show their own errors. It lays itself out from its control table at
+// the DPI of the monitor it is on, and again whenever that DPI changes.
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,11 +15,14 @@
 #include "platform/win32/about_box.h"
 #include "platform/win32/bar_progress.h"
 #include "platform/win32/base_window.h"
+#include "platform/win32/dpi_scale.h"
+#include "platform/win32/main_window_layout.h"
 #include "platform/win32/win32_handles.h"
 
 class MainWindow final : public BaseWindow<MainWindow>, public Form {
  public:
-  // Creates the window, its controls and the about box, all hidden.
+  // Creates the window, its controls and the about box, all hidden, sized for
+  // the DPI of the primary monitor.
   explicit MainWindow(std::u16string title);
   ~MainWindow() override;
 
@@ -29,8 +31,6 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void Attach(FormEvents& events) { events_ = &events; }
   // Shows the window with the text field focused.
   void Show(int showCommand);
-  // Runs a handler; what escapes it is shown in the error box.
-  void RunHandler(const std::function<void()>& handler);
   // Tab, Shift+Tab and the arrow keys move between the controls.
   bool TranslateDialogKeys(MSG& message);
 
@@ -61,9 +61,18 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR self);
 
-  HWND Control(int id) const { return GetDlgItem(Window(), id); }
+  // The fonts of the controls at the window's DPI.
+  struct Fonts {
+    OwnedFont small, hatch, text;
+    HFONT For(ControlFont font) const;
+  };
+
+  HWND Control(WindowControl control) const { return GetDlgItem(Window(), ControlId(control)); }
+  Fonts CreateFonts() const;
   void CreateControls();
   void BindUpDown();
+  void PlaceControls(const Fonts& fonts);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
   void OnCommand(int id, int code);
   void OnContextMenu(LPARAM position);
   void OnClose();
@@ -73,8 +82,9 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   std::u16string title_;
   FormEvents* events_ = nullptr;
   HICON icon_;
-  OwnedFont smallFont_, hatchFont_, textFont_;
-  LOGFONTW textFontDescription_;
+  DpiScale scale_;
+  FaceStyle textFace_;
+  Fonts fonts_;
   OwnedMenu popup_;
   BarProgress progress_;
   std::unique_ptr<AboutBox> about_;

@@ -1,35 +1,17 @@
 #pragma once
-// The controls of the main window: place, caption or initial text, hint and
-// font of each, in the order the Tab key visits them.
+// Where and how the main window shows each control of its table
+// (app/window_controls.h): place at 96 DPI, window class, style, font and
+// hint. The caption or starting text, the identity and the input rules come
+// from that table.
 
 #include <span>
 
+#include "app/window_controls.h"
 #include "platform/win32/controls.h"
 
-enum MainControl : int {
-  kTextField = 100,
-  kDxfOutBox,
-  kCreateButton,
-  kConvertButton,
-  kFontButton,
-  kHeightField,
-  kWidthField,
-  kObliqueField,
-  kDivisionField,
-  kHatchBox,
-  kNoOutlineBox,
-  kPitchField,
-  kHatchAngleField,
-  kDivisionUpDown,
-  kHeightLabel,
-  kWidthLabel,
-  kObliqueLabel,
-  kDivisionLabel,
-  kPitchLabel,
-  kHatchAngleLabel,
-  kFontNameLabel,
-  kProgressBar,
-};
+// The control identifiers are the table's order from here on.
+inline constexpr int kFirstControlId = 100;
+inline constexpr int ControlId(WindowControl control) { return kFirstControlId + static_cast<int>(control); }
 
 // The popup menu's one command.
 inline constexpr int kAboutCommand = 200;
@@ -39,16 +21,23 @@ inline constexpr ControlPlace kLetterPanel{2, 2, 113, 97};
 inline constexpr ControlPlace kHatchPanel{118, 2, 111, 97};
 
 enum class ControlFont {
-  Small,  // "ＭＳ Ｐゴシック" 12 px
-  Hatch,  // the same at 13 px
-  Text,   // Edit4's font
+  Small,  // the small UI font at kSmallFontPixels
+  Hatch,  // the same at kHatchFontPixels
+  Text,   // the text field's font in the chosen face
 };
 
-struct MainControlSpec {
-  ControlSpec control;
+inline constexpr int kHatchFontPixels = 13;
+
+struct ControlLayout {
+  WindowControl control;
+  const wchar_t* windowClass;
+  ControlPlace place;  // at 96 DPI; a width of 0 sizes a label to its text
+  DWORD style;         // added to WS_CHILD | WS_VISIBLE
+  DWORD exStyle;
   ControlFont font;
-  bool numberKeysOnly;  // typed characters pass the application's key filter
-  bool inputMethodOff;
+  const wchar_t* hint;  // the tooltip, or nullptr
+  bool inputMethodOff;  // number fields take no input method
 };
 
-std::span<const MainControlSpec> MainWindowControls();
+// Every control, in the table's order.
+std::span<const ControlLayout> MainWindowLayout();

@@ -1,21 +1,21 @@
 // The output files on Windows: handles written directly, the replacement
-// moved over its target once complete.
+// moved over its target once complete and on disk.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <system_error>
 
 #include "dxf/file_error.h"
-#include "dxf/output_file.h"
+#include "platform/output_files.h"
+#include "platform/win32/removal_on_control_event.h"
+#include "platform/win32/system_message.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Reason(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
 
 // Every byte written, or the error that stopped it.
 DWORD WriteAll(HANDLE handle, std::string_view bytes) {
@@ -63,7 +63,9 @@ fs::path ReplacedFile(const fs::path& target) {
   if ((GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return target;
   wchar_t final[32768];
   const DWORD length = GetFinalPathNameByHandleW(existing.Handle(), final, std::size(final), FILE_NAME_NORMALIZED);
-  if (length == 0 || length >= std::size(final)) throw FileErrorAbout("Cannot write file", target, Reason(GetLastError()));
+  if (length == 0 || length >= std::size(final)) {
+    throw FileErrorAbout("Cannot write file", target, SystemMessage(GetLastError()));
+  }
   return fs::path(std::wstring(final, length));
 }
 
@@ -78,21 +80,30 @@ class ReplacementFile final : public OutputFile {
   void Finish() override;
 
  private:
+  void Flush();
   void Close();
+  void MoveIntoPlace();
 
   fs::path target_;  // as given, for messages
   fs::path file_;    // the file replaced: the target or where its links end
   fs::path temporary_;
+  std::optional<RemovalOnControlEvent> removal_;
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool placed_ = false;
 };
 
+// The new file may be deleted while it is open: the console's control handler
+// removes it that way.
 ReplacementFile::ReplacementFile(const fs::path& target) : target_(target), file_(ReplacedFile(target)) {
   do {
     temporary_ = TemporaryNameBeside(file_);
-    handle_ = CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    removal_.emplace(temporary_);  // guarded before it exists, so no moment goes unguarded
+    handle_ = CreateFileW(temporary_.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
   } while (handle_ == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
-  if (handle_ == INVALID_HANDLE_VALUE) throw FileErrorAbout("Cannot create file", target_, Reason(GetLastError()));
+  if (handle_ == INVALID_HANDLE_VALUE) {
+    throw FileErrorAbout("Cannot create file", target_, SystemMessage(GetLastError()));
+  }
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -101,19 +112,35 @@ ReplacementFile::~ReplacementFile() {
 }
 
 void ReplacementFile::Write(std::string_view bytes) {
-  if (const DWORD error = WriteAll(handle_, bytes)) throw FileErrorAbout("Cannot write file", target_, Reason(error));
+  if (const DWORD error = WriteAll(handle_, bytes)) {
+    throw FileErrorAbout("Cannot write file", target_, SystemMessage(error));
+  }
+}
+
+// The contents reach the disk before the name does: a power cut after the
+// move must find the new drawing, not an empty file under the target's name.
+void ReplacementFile::Flush() {
+  if (!FlushFileBuffers(handle_)) throw FileErrorAbout("Cannot write file", target_, SystemMessage(GetLastError()));
 }
 
 void ReplacementFile::Close() {
   const BOOL closed = CloseHandle(handle_);
   handle_ = INVALID_HANDLE_VALUE;
-  if (!closed) throw FileErrorAbout("Cannot write file", target_, Reason(GetLastError()));
+  if (!closed) throw FileErrorAbout("Cannot write file", target_, SystemMessage(GetLastError()));
+}
+
+// Write-through: the move itself is on disk when the call returns.
+void ReplacementFile::MoveIntoPlace() {
+  if (!MoveFileExW(temporary_.c_str(), file_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    throw FileErrorAbout("Cannot replace file", target_, SystemMessage(GetLastError()));
+  }
 }
 
 void ReplacementFile::Finish() {
+  Flush();
   Close();
-  if (!MoveFileExW(temporary_.c_str(), file_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    throw FileErrorAbout("Cannot replace file", target_, Reason(GetLastError()));
+  if (!removal_->Place([this] { MoveIntoPlace(); })) {
+    throw FileErrorAbout("Cannot replace file", target_, "the run was interrupted");
   }
   placed_ = true;
 }
@@ -122,7 +149,7 @@ class StandardOutput final : public OutputFile {
  public:
   void Write(std::string_view bytes) override {
     if (const DWORD error = WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes)) {
-      throw FileError("Cannot write to standard output: " + Reason(error));
+      throw FileError("Cannot write to standard output: " + SystemMessage(error));
     }
   }
   void Finish() override {}
@@ -130,6 +157,8 @@ class StandardOutput final : public OutputFile {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> OpenReplacement(const fs::path& target) { return std::make_unique<ReplacementFile>(target); }
+std::unique_ptr<OutputFile> OpenReplacement(const fs::path& target) {
+  return std::make_unique<ReplacementFile>(target);
+}
 
 std::unique_ptr<OutputFile> OpenStandardOutput() { return std::make_unique<StandardOutput>(); }

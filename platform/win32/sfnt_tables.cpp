@@ -12,6 +12,11 @@ std::optional<std::uint32_t> Read(Bytes bytes, std::size_t at, std::size_t size)
 }
 std::optional<std::uint32_t> U16(Bytes bytes, std::size_t at) { return Read(bytes, at, 2); }
 std::optional<std::uint32_t> U32(Bytes bytes, std::size_t at) { return Read(bytes, at, 4); }
+std::optional<int> S16(Bytes bytes, std::size_t at) {
+  const auto value = U16(bytes, at);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value) - (*value >= 0x8000 ? 0x10000 : 0);
+}
 
 Bytes Slice(Bytes bytes, std::size_t at, std::size_t size) {
   if (at > bytes.size() || bytes.size() - at < size) return {};
@@ -87,6 +92,22 @@ std::optional<int> DesignAdvance(Bytes hhea, Bytes hmtx, std::uint16_t glyph) {
   const auto advance = U16(hmtx, 4 * entry);
   if (!advance) return std::nullopt;
   return static_cast<int>(*advance);
+}
+
+std::optional<int> UnitsPerEm(Bytes head) {
+  const auto units = U16(head, 18);
+  if (!units || *units == 0) return std::nullopt;
+  return static_cast<int>(*units);
+}
+
+std::optional<int> CellHeight(Bytes os2, Bytes hhea) {
+  const auto winAscent = U16(os2, 74);
+  const auto winDescent = U16(os2, 76);
+  if (winAscent && winDescent && *winAscent + *winDescent > 0) return static_cast<int>(*winAscent + *winDescent);
+  const auto ascender = S16(hhea, 4);
+  const auto descender = S16(hhea, 6);
+  if (!ascender || !descender || *ascender - *descender <= 0) return std::nullopt;
+  return *ascender - *descender;
 }
 
 std::optional<Weight> WeightOf(Bytes os2) {

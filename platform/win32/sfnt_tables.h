@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the few TrueType/OpenType tables GDI gives no call for: the
-// supplementary-plane character map, the design advances, the family name and
-// weight of a font file. All data is big-endian; every read is bounds-checked,
+// supplementary-plane character map, the design advances, the em and the
+// character cell, the family name and weight of a font file. All data is big-endian; every read is bounds-checked,
 // so a short or damaged table reads as absent.
 
 #include <cstdint>
@@ -26,6 +26,16 @@ std::uint16_t UcsGlyphIndex(Bytes cmap, char32_t code);
 // glyphs past the last full metric share its advance. nullopt when the tables
 // are too short.
 std::optional<int> DesignAdvance(Bytes hhea, Bytes hmtx, std::uint16_t glyph);
+
+// The em square in font units ('head' unitsPerEm); nullopt when the table is
+// too short or gives 0.
+std::optional<int> UnitsPerEm(Bytes head);
+
+// The height of the character cell in font units, which a positive logical
+// font height is matched against: usWinAscent + usWinDescent of the 'OS/2'
+// table or, when the table lacks them or they add up to 0, ascender − descender
+// of 'hhea'. nullopt when neither gives a positive height.
+std::optional<int> CellHeight(Bytes os2, Bytes hhea);
 
 // The weight class and style bits of the 'OS/2' table.
 struct Weight {

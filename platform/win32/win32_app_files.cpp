@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/output_files.h"
+
 // A volume without short names gives the long name back, which is no help
 // when it holds a blank.
 std::optional<std::filesystem::path> Win32AppFiles::BlankFreeName(const std::filesystem::path& file) {
@@ -16,4 +18,8 @@ std::optional<std::filesystem::path> Win32AppFiles::BlankFreeName(const std::fil
   shortName.resize(written);
   if (shortName.find(L' ') != std::wstring::npos) return std::nullopt;
   return std::filesystem::path(shortName);
+}
+
+std::unique_ptr<OutputFile> Win32AppFiles::OpenReplacement(const std::filesystem::path& target) {
+  return ::OpenReplacement(target);
 }

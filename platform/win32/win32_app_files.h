@@ -7,4 +7,5 @@
 class Win32AppFiles final : public PortableAppFiles {
  public:
   std::optional<std::filesystem::path> BlankFreeName(const std::filesystem::path& file) override;
+  std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target) override;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/win32/clipboard.h"
 #include "platform/win32/clipboard_contents.h"
+#include "platform/win32/sent_message_wait.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
@@ -51,6 +52,13 @@ LRESULT SendBounded(WindowHandle window, UINT message, WPARAM wParam, LPARAM lPa
 OwnedGlobal GlobalText(std::u16string_view text) {
   const std::u16string terminated(text);
   return GlobalCopy(terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t));
+}
+
+// Input meant for a window that takes none while a command runs. Moves and
+// clicks outside client areas stay: the window can still be moved.
+bool IsUserInput(const MSG& message) {
+  const UINT id = message.message;
+  return (id >= WM_KEYFIRST && id <= WM_KEYLAST) || (id >= WM_MOUSEFIRST && id <= WM_MOUSELAST) || id == BM_CLICK;
 }
 
 }  // namespace
@@ -159,7 +167,7 @@ void Win32Desktop::RestoreClipboard(const ClipboardContents& contents) {
 
 bool Win32Desktop::IsEscapeDown() { return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; }
 
-void Win32Desktop::Sleep(int milliseconds) { ::Sleep(static_cast<DWORD>(milliseconds)); }
+void Win32Desktop::Sleep(int milliseconds) { WaitAnsweringSentMessages(static_cast<DWORD>(milliseconds)); }
 
 void Win32Desktop::PumpMessages() {
   MSG message;
@@ -171,6 +179,7 @@ void Win32Desktop::PumpMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
+    if (IsUserInput(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The host link's desktop on Windows: USER for windows and messages (those to
-// the host with a time-out), the clipboard, the Escape key state, Sleep and a
-// message pump.
+// the host with a time-out), the clipboard, the Escape key state, a sleep
+// that answers sent messages and a message pump.
 
 #include <windows.h>
 

@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "engine/utf16.h"
 #include "hostlink/host_link.h"
+#include "platform/code_page_conversion.h"
 #include "platform/win32/gdi_glyph_source.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/module_path.h"
@@ -48,7 +49,8 @@ int Run(int showCommand) {
   HostLink host{desktop};
   Win32AppFiles files;
   PrivateProfile settings(SettingsFilePath(executable).u16string());
-  Application application(window, glyphs, host, files, settings, {executable, GetACP()});
+  const SystemCodePage codePage(GetACP());
+  Application application(window, glyphs, host, files, settings, {executable, codePage});
   window.Attach(application);
   application.WindowCreated();
   window.Show(showCommand);

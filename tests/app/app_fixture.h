@@ -17,6 +17,8 @@
 #include "engine/glyph_outline.h"
 #include "engine/utf16.h"
 #include "platform/freetype/freetype_glyph_source.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
 #include "tests/app/dxf_readback.h"
 #include "tests/app/fake_form.h"
 #include "tests/app/memory_profile.h"
@@ -33,6 +35,9 @@ class TestFiles final : public PortableAppFiles {
   std::optional<std::filesystem::path> BlankFreeName(const std::filesystem::path& file) override {
     const auto found = blankFreeNames.find(file);
     return found == blankFreeNames.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::unique_ptr<OutputFile> OpenReplacement(const std::filesystem::path& target) override {
+    return ::OpenReplacement(target);
   }
   std::map<std::filesystem::path, std::filesystem::path> blankFreeNames;
   std::set<std::filesystem::path> hidden;
@@ -61,7 +66,7 @@ class AppTest : public testing::Test {
   // A fresh application for the executable at this path, started up.
   void Start(const std::filesystem::path& executable) {
     executable_ = executable;
-    app_ = std::make_unique<Application>(form_, glyphs_, link_, files_, settings_, AppEnvironment{executable, 932});
+    app_ = std::make_unique<Application>(form_, glyphs_, link_, files_, settings_, AppEnvironment{executable, shiftJis_});
     app_->WindowCreated();
   }
 
@@ -89,6 +94,7 @@ class AppTest : public testing::Test {
   FakeForm form_;
   FaceRecordingSource glyphs_{Fonts()};
   TestFiles files_;
+  SystemCodePage shiftJis_{932};
   MemoryProfile settings_;
   std::filesystem::path executable_;
   std::unique_ptr<Application> app_;

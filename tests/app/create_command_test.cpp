@@ -225,6 +225,25 @@ TEST_F(CreateHostTest, ClicksDuringThePickWaitAreRefusedQuietly) {
   EXPECT_TRUE(app_->NumberKeyPress(u'5'));
 }
 
+// A click that reaches the window after the pick's wait has ended, while the
+// reply is read and the lettering inserted, is met before the window turns
+// idle, and refused like those during the wait: no convert command follows.
+TEST_F(CreateHostTest, ClickArrivingAfterTheLastWaitIsMetWhileTheWindowIsBusy) {
+  bool met = false;
+  desktop_.onPump = [&] {
+    if (met || ijcad_.insertions.empty()) return;
+    met = true;
+    EXPECT_TRUE(form_.busy);
+    app_->ButtonClick(FormButton::Convert);
+  };
+  app_->ButtonClick(FormButton::Create);
+
+  EXPECT_TRUE(met) << "the window met the click";
+  EXPECT_EQ(ijcad_.Received(), PlainRun(TemporaryDrawing().u16string()));
+  EXPECT_EQ(form_.windowStates, (std::vector<std::string>{"minimize", "restore"}));
+  EXPECT_EQ(form_.busyChanges, (std::vector<bool>{true, false}));
+}
+
 TEST_F(CreateHostTest, WithoutARunningHostEndsQuietlyBeforeWriting) {
   ijcad_.host.Close();
   app_->ButtonClick(FormButton::Create);

@@ -1,6 +1,7 @@
 #pragma once
-// The main window as plain members, starting with the designer's values; its
-// dialogs answer as the test scripts them and record what they were shown.
+// The main window as plain members, starting with texts other than the
+// defaults (so that a test sees the settings set them); its dialogs answer as
+// the test scripts them and record what they were shown.
 
 #include <map>
 #include <optional>

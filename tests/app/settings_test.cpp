@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/ini_file_profile.h"
+#include "tests/app/ini_file_profile.h"
 #include "app/settings.h"
 #include "dxf/file_error.h"
 #include "tests/app/app_fixture.h"
@@ -15,6 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const SystemCodePage kShiftJis{932};
 
 const std::vector<std::u16string> kKeysInOrder = {u"TextH",     u"TextW",  u"TextO",  u"TextB", u"HatchP", u"HatchR",
                                                   u"NoOutLine", u"Haatch", u"DxfOut", u"Text",  u"Font"};
@@ -55,7 +57,7 @@ TEST(SettingsFile, FirstStartWritesTheFileInTheCodePageAndReadsItBack) {
   TempDir dir;
   const fs::path file = SettingsFilePath(dir.Path() / "Sorvane.exe");
   EXPECT_EQ(file, dir.Path() / "Sorvane.ini");
-  IniFileProfile profile(file, 932);
+  IniFileProfile profile(file, kShiftJis);
   FakeForm form;
   ReadSettings(profile, form, [&](FormCheck box, bool checked) { form.checks[box] = checked; });
   WriteSettings(profile, form);
@@ -179,7 +181,7 @@ TEST_F(SettingsTest, WritingStopsAtTheFirstFailingKeyWithAnErrorNamingTheFile) {
 
 TEST(SettingsFile, UnwritableFileFailsNamingIt) {
   TempDir dir;
-  IniFileProfile profile(dir.Path() / "missing" / "Sorvane.ini", 932);
+  IniFileProfile profile(dir.Path() / "missing" / "Sorvane.ini", kShiftJis);
   try {
     profile.WriteText(kSettingsSection, u"TextH", u"1");
     FAIL() << "no error";
@@ -196,7 +198,7 @@ TEST(SettingsFile, ReadsAndUpdatesAFileWrittenElsewhere) {
   WriteFileBytes(file,
                  "; notes\r\n[Other]\r\nTextH=9\r\n\r\n[SORVANE]\r\n  texth  =  \"12.5\"  \r\nText = 'A B'\r\n"
                  "Font=\x82\x6c\x82\x72 \x96\xbe\x92\xa9\r\n\r\n[Last]\r\nx=1\r\n");
-  IniFileProfile profile(file, 932);
+  IniFileProfile profile(file, kShiftJis);
   EXPECT_EQ(profile.ReadText(kSettingsSection, u"TextH", u"-"), u"12.5");
   EXPECT_EQ(profile.ReadText(kSettingsSection, u"Text", u"-"), u"A B");
   EXPECT_EQ(profile.ReadText(kSettingsSection, u"Font", u"-"), u"ＭＳ 明朝");

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "cli/output_name.h"
+#include "cli/text_file.h"
 
 namespace {
 
@@ -17,11 +20,26 @@ TEST(CliOptions, DefaultsAreTheWindowsInitialFieldTexts) {
   EXPECT_EQ(o.oblique, "0.0");
   EXPECT_EQ(o.division, "5");
   EXPECT_EQ(o.pitch, "2.0");
+  EXPECT_EQ(o.hatchAngle, "0");
+  EXPECT_FALSE(o.crossHatch);
   EXPECT_EQ(o.face, "ＭＳ Ｐ明朝");
   EXPECT_EQ(o.layer, "0");
   EXPECT_EQ(o.codePage, 932u);
   EXPECT_FALSE(o.hatch || o.noOutline || o.bold || o.italic || o.output || o.svg || o.fontFile);
   EXPECT_EQ(o.text, "ABC");
+  EXPECT_FALSE(o.layout.UsesShaping());
+  EXPECT_EQ(o.layout.lineSpacing, 1.5);
+  EXPECT_EQ(o.layout.alignment, LineAlignment::kLeft);
+}
+
+TEST(CliOptions, SettingOptionsReachTheLayout) {
+  const CliOptions o = Parse({"--kerning", "--proportional", "--vertical", "--line-spacing", "2.25", "--align",
+                              "right", "一\n二"});
+  EXPECT_TRUE(o.layout.kerning && o.layout.proportional && o.layout.vertical);
+  EXPECT_EQ(o.layout.lineSpacing, 2.25);
+  EXPECT_EQ(o.layout.alignment, LineAlignment::kRight);
+  EXPECT_EQ(o.text, "一\n二");
+  EXPECT_EQ(Parse({"--align", "center", "A"}).layout.alignment, LineAlignment::kCenter);
 }
 
 TEST(CliOptions, ValuesAreTakenAsTypedIncludingNegativeNumbers) {
@@ -52,6 +70,13 @@ TEST(CliOptions, NoOutlineTurnsHatchingOnAndDoubleDashEndsOptions) {
   EXPECT_EQ(o.text, "-A-");
 }
 
+TEST(CliOptions, AngleAndCrossHatchingShapeTheHatchButDoNotTurnItOn) {
+  const CliOptions o = Parse({"--hatch-angle", "-30.5", "--cross-hatch", "A"});
+  EXPECT_EQ(o.hatchAngle, "-30.5");
+  EXPECT_TRUE(o.crossHatch);
+  EXPECT_FALSE(o.hatch);
+}
+
 TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--heigth", "5", "A"}, "The following argument was not expected: --heigth (see --help)"},
@@ -59,6 +84,9 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--height", "1,5", "A"}, "--height: '1,5' is not a valid floating point value (see --help)"},
       {{"--pitch", "x", "A"}, "--pitch: 'x' is not a valid floating point value (see --help)"},
       {{"--div", "2.5", "A"}, "--div: '2.5' is not a valid integer value (see --help)"},
+      {{"--hatch-angle", "x", "A"}, "--hatch-angle: 'x' is not a valid floating point value (see --help)"},
+      {{"--hatch-angle", "1e5000", "A"}, "--hatch-angle: '1e5000' is not a valid floating point value (see --help)"},
+      {{"--hatch-angle", "nan", "A"}, "--hatch-angle: 'nan' is not a valid floating point value (see --help)"},
       {{"--face-index", "x", "A"}, "--face-index: needs a whole number of 0 or more, not 'x' (see --help)"},
       {{"--face-index", "-3", "A"}, "--face-index: needs a whole number of 0 or more, not '-3' (see --help)"},
       {{"--codepage", "-1", "A"}, "--codepage: needs a whole number of 0 or more, not '-1' (see --help)"},
@@ -68,6 +96,11 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--border", "nan", "A"}, "--border: 'nan' is not a valid floating point value (see --help)"},
       {{"--miter-limit", "0.5", "A"}, "--miter-limit: '0.5' is below 1: a miter limit is 1 or more (see --help)"},
       {{"--join", "bevel", "A"}, "--join: 'bevel' is not a join: round, miter or square (see --help)"},
+      {{"--line-spacing", "1,5", "A"}, "--line-spacing: '1,5' is not a valid floating point value (see --help)"},
+      {{"--line-spacing", "1e400", "A"}, "--line-spacing: needs a finite number (see --help)"},
+      {{"--line-spacing", "nan", "A"}, "--line-spacing: 'nan' is not a valid floating point value (see --help)"},
+      {{"--align", "middle", "A"}, "--align: 'middle' is not left, center or right (see --help)"},
+      {{"--text-file", "t.txt", "A"}, "give the text either as TEXT or with --text-file (see --help)"},
   };
   for (const auto& [args, message] : cases) {
     try {
@@ -101,9 +134,47 @@ TEST(CliOptions, EmptyFieldsPassAsTheWindowTakesThem) {
   EXPECT_EQ(o.division, "");
 }
 
+// A file of the given bytes in the test's temporary folder.
+std::filesystem::path TextFileOf(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(TextFile, GivesTheLinesWithoutTheMarkAndTheLastNewline) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF銘板\r\nNo.12\n", "銘板\r\nNo.12"},
+      {"一\n\n三", "一\n\n三"},
+      {"A\n\n", "A\n"},
+  };
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(Parse({"--text-file", TextFileOf("lines.txt", bytes).string()}).text, text);
+  }
+}
+
+TEST(TextFile, RefusesWhatIsNoTextNamingTheFile) {
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {std::filesystem::path(testing::TempDir()) / "missing.txt", "missing.txt' cannot be read"},
+      {TextFileOf("latin1.txt", "caf\xE9"), "latin1.txt' is not UTF-8 (byte 3)"},
+      {TextFileOf("overlong.txt", "\xC0\xAF"), "overlong.txt' is not UTF-8 (byte 0)"},
+      {TextFileOf("surrogate.txt", "ab\xED\xA0\x80"), "surrogate.txt' is not UTF-8 (byte 2)"},
+      {TextFileOf("cut.txt", "\xE6\x96"), "cut.txt' is not UTF-8 (byte 0)"},
+      {TextFileOf("large.txt", std::string(kMaxTextFileBytes + 1, 'x')), "large.txt' is larger than 64 KiB"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      ReadTextFile(path);
+      ADD_FAILURE() << message;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadTextFile(TextFileOf("limit.txt", std::string(kMaxTextFileBytes, 'x'))).size(), kMaxTextFileBytes);
+}
+
 TEST(CliHelp, ShowsTheDefaultsAndStatesTheLayoutLimits) {
   const std::string help = CliHelp();
-  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--codepage N=932", "first 255 UTF-16 units",
+  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--hatch-angle DEG=0", "--cross-hatch", "--codepage N=932", "first 255 UTF-16 units",
                            "contour ends at 1100 points"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }

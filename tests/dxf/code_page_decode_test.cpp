@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "dxf/code_page.h"
+#include "platform/code_page_conversion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dxf/code_page.h"
+#include "platform/code_page_conversion.h"
 
 #include <gtest/gtest.h>
 

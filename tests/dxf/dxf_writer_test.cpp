@@ -1,4 +1,6 @@
 #include "dxf/dxf_writer.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,9 @@ class DxfWriterTest : public testing::Test {
   // The file a whole run writes with the given entities.
   template <typename AddEntities>
   std::string FileOfRun(AddEntities addEntities, unsigned codePage = 932) {
-    DrawingBuffer buffer(codePage);
-    BeginDrawing(buffer, dir_.Path() / "run.dxf");
+    const SystemCodePage system(codePage);
+    DrawingBuffer buffer(system);
+    BeginDrawing(buffer, OpenReplacement(dir_.Path() / "run.dxf"));
     addEntities(buffer);
     EndDrawing(buffer);
     return ReadFileBytes(dir_.Path() / "run.dxf");
@@ -124,8 +127,9 @@ TEST_F(DxfWriterTest, EachEntityCarriesItsOwnLayerInTheCodePage) {
 }
 
 TEST_F(DxfWriterTest, UnknownCodePageFailsAtTheFirstLayer) {
-  DrawingBuffer buffer(4242);
-  BeginDrawing(buffer, dir_.Path() / "run.dxf");
+  const SystemCodePage unknown(4242);
+  DrawingBuffer buffer(unknown);
+  BeginDrawing(buffer, OpenReplacement(dir_.Path() / "run.dxf"));
   EXPECT_THROW(buffer.AddLine(u"0", {}, {}), std::runtime_error);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "dxf/dxf_writer.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
 #include "dxf/file_error.h"
 #include "tests/dxf/temp_dir.h"
 
@@ -23,6 +25,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const SystemCodePage kShiftJis(932);
 
 // Everything below the folder: files with their bytes, links with where they
 // lead, other kinds by name only (a fifo must not be opened).
@@ -50,8 +54,8 @@ void AddLines(DrawingBuffer& buffer, int count) {
 
 // The file a drawing of `lines` hatch lines gives.
 std::string DrawingOfLines(const fs::path& target, int lines) {
-  DrawingBuffer buffer;
-  BeginDrawing(buffer, target);
+  DrawingBuffer buffer(kShiftJis);
+  BeginDrawing(buffer, OpenReplacement(target));
   AddLines(buffer, lines);
   EndDrawing(buffer);
   return ReadFileBytes(target);
@@ -90,8 +94,8 @@ TEST(EndDrawingFile, ABufferDroppedBeforeTheEndLeavesTheOldFile) {
   const fs::path target = dir.Path() / "drawing.dxf";
   WriteFileBytes(target, "old drawing");
   {
-    DrawingBuffer buffer;
-    BeginDrawing(buffer, target);
+    DrawingBuffer buffer(kShiftJis);
+    BeginDrawing(buffer, OpenReplacement(target));
     AddLines(buffer, 5000);
   }
   EXPECT_EQ(Snapshot(dir.Path()), (std::set<std::string>{"drawing.dxf=old drawing"}));
@@ -118,9 +122,9 @@ TEST_P(EndDrawingFailure, RefusesAtTheStartNamingThePathAndChangesNothing) {
   if (target.empty()) GTEST_SKIP() << "this system cannot make the target";
   const std::set<std::string> before = Snapshot(dir.Path());
 
-  DrawingBuffer buffer;
+  DrawingBuffer buffer(kShiftJis);
   try {
-    BeginDrawing(buffer, target);
+    BeginDrawing(buffer, OpenReplacement(target));
     FAIL() << "BeginDrawing succeeded";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos) << error.what();
@@ -246,8 +250,8 @@ TEST(EndDrawingFile, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
 
   {
     const FileSizeLimit limit(256 * 1024);
-    DrawingBuffer buffer;
-    BeginDrawing(buffer, target);
+    DrawingBuffer buffer(kShiftJis);
+    BeginDrawing(buffer, OpenReplacement(target));
     try {
       AddLines(buffer, 20000);  // about 1.4 MB
       FAIL() << "adding 1.4 MB of lines succeeded";

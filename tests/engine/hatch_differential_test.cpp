@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hatch_family.h"
 #include "engine/plane_geometry.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
@@ -79,6 +80,11 @@ std::vector<GlyphOutline> AdversarialGlyphs() {
       // Inner diamond starting, and another ending, at a vertex on a line.
       {Rectangle(0, 0, 100, 100), {{26, 56}, {50, 30}, {74, 56}, {50, 80}}},
       {Rectangle(0, 0, 100, 100), {{50, 30}, {74, 56}, {50, 80}, {26, 56}}},
+      // An inner contour whose first crossing, from its second edge, lies on
+      // the outer contour's latest crossing of that line (Y = 26 at pitch 10):
+      // the previous-edge rule must compare it with the outer contour's last
+      // crossing of all, on its top line.
+      {Rectangle(0, 0, 100, 100), {{30, 40}, {30, 50}, {0, 26}}},
       // Apex and notch on lines, horizontal edges along lines.
       {{{0, 0}, {100, 0}, {50, 56}}},
       {{{0, 0}, {100, 0}, {100, 100}, {50, 56}, {0, 100}}},
@@ -130,6 +136,24 @@ TEST(HatchDifferential, AdversarialContoursGiveTheReferenceOutputBitForBit) {
   EXPECT_GT(coverage.coincident, 100);
   EXPECT_GT(coverage.tiedDistances, 100);
   EXPECT_GT(coverage.lines, 10000);
+}
+
+// Band by band, with bands so narrow that contours start, end and touch
+// across band boundaries everywhere (the previous-edge rule then has to look
+// into earlier contours' later bands), the lines are still the reference's.
+TEST(HatchDifferential, BandByBandGivesTheReferenceLinesBitForBit) {
+  const std::vector<GlyphOutline> glyphs = AdversarialGlyphs();
+  for (const RunSetup& setup : kSetups) {
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+      const HatchRun reference = RunHatch(Generator::kReference, glyphs[g], setup.params, setup.spacing);
+      for (const std::int32_t bandLines : {1, 2, 7, kBandLines}) {
+        SCOPED_TRACE(setup.name + ", glyph " + std::to_string(g) + ", bands of " + std::to_string(bandLines));
+        RecordingSink sink;
+        HatchFamily(setup.spacing, HatchFrame{}, bandLines).DrawGlyph(glyphs[g], setup.params, kHatchLayer, sink);
+        ExpectSameLines(sink.entities, reference.lines);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/code_page_conversion.h"
+
 namespace {
 
 struct LayerCase {
@@ -18,9 +20,9 @@ class LayerNames : public testing::TestWithParam<LayerCase> {};
 TEST_P(LayerNames, AreAcceptedOnlyWhenTheFileCanCarryThem) {
   const LayerCase& c = GetParam();
   if (c.accepted) {
-    EXPECT_NO_THROW(CheckLayerName(c.layer, c.codePage));
+    EXPECT_NO_THROW(CheckLayerName(c.layer, SystemCodePage(c.codePage)));
   } else {
-    EXPECT_THROW(CheckLayerName(c.layer, c.codePage), LayerNameError);
+    EXPECT_THROW(CheckLayerName(c.layer, SystemCodePage(c.codePage)), LayerNameError);
   }
 }
 
@@ -48,7 +50,7 @@ TEST(LayerName, ErrorNamesTheLayerOnOneLine) {
   };
   for (const auto& [layer, message] : cases) {
     try {
-      CheckLayerName(layer, 932);
+      CheckLayerName(layer, SystemCodePage(932));
       ADD_FAILURE() << message;
     } catch (const LayerNameError& error) {
       EXPECT_EQ(error.what(), message);

@@ -259,7 +259,7 @@ struct RegionRun {
   void Lay(std::u16string_view text, const RegionOptions& options, bool outline = true, bool hatched = false) {
     std::optional<LetteringRegion> region;
     if (options.Any()) region.emplace(options);
-    LayoutContext context{glyphs, sink, progress, u"0", {}, &hatch, nullptr, region ? &*region : nullptr};
+    LayoutContext context{glyphs, sink, progress, u"0", {}, &hatch, nullptr, {}, nullptr, region ? &*region : nullptr};
     OutlineParams params = DeriveOutlineParams({.height = u"100", .noOutline = !outline, .hatch = hatched});
     BuildOutlineText(text, params, context);
     if (region) region->Draw(params, context, &thinned);

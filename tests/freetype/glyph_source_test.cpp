@@ -26,11 +26,6 @@ RawPoint Highest(const std::vector<RawPoint>& points) {
   });
 }
 
-double Width(const std::vector<RawPoint>& points) {
-  const auto [least, most] = std::minmax_element(points.begin(), points.end());
-  return native::FixedToDouble(most->first - least->first);
-}
-
 FreeTypeGlyphSource SourceWithFace(const char16_t* face, bool bold = false, bool italic = false) {
   FreeTypeGlyphSource source;
   source.SetFace({face, bold, italic});
@@ -246,24 +241,39 @@ TEST(RealFaceOutline, MissingCharacterDrawsTheNotdefBox) {
 
 // ---- Synthesised styles (the IPA faces have neither bold nor italic)
 
-TEST(SyntheticStyle, BoldIsWiderAndAdvancesOneMore) {
+// The extent of the points in x, on the 1/64 grid GDI emboldens on.
+std::int64_t WidthOnSubunitGrid(const std::vector<RawPoint>& points) {
+  const auto [least, most] = std::minmax_element(points.begin(), points.end());
+  const auto onGrid = [](std::int64_t fixed) { return std::llround(fixed / 1024.0) * 1024; };
+  return onGrid(most->first) - onGrid(least->first);
+}
+
+TEST(SyntheticStyle, BoldWidensABarByTheTruncatedStrengthOnTheSubunitGrid) {
   FreeTypeGlyphSource regular = SourceWithFace(u"IPAMincho");
   FreeTypeGlyphSource bold = SourceWithFace(u"IPAMincho", true, false);
   EXPECT_NE(bold.UsedFaceDescription().find("synthetic bold"), std::string::npos);
-  // The strokes grow by ppem / 24 = 181 / 24 units: a bar's width by exactly that.
-  EXPECT_NEAR(Width(AllPoints(bold.NativeOutline(U'|'))) - Width(AllPoints(regular.NativeOutline(U'|'))),
-              181.0 / 24, 0.01);
+  // The strokes grow by 181 × 64 / 24 = 482 sixty-fourths of a unit (not the
+  // exact 482.67): the bar's width on the grid by exactly that.
+  const std::vector<RawPoint> bar = AllPoints(bold.NativeOutline(U'|'));
+  EXPECT_EQ(WidthOnSubunitGrid(bar), WidthOnSubunitGrid(AllPoints(regular.NativeOutline(U'|'))) + 482 * 1024);
+  for (const auto& [x, y] : bar) {
+    EXPECT_EQ(x % 1024, 0);
+    EXPECT_EQ(y % 1024, 0);
+  }
   EXPECT_EQ(bold.AdvanceWidth(U'永'), regular.AdvanceWidth(U'永') + 1);
 }
 
-TEST(SyntheticStyle, ItalicShiftsTheTopRight) {
+TEST(SyntheticStyle, ItalicShiftsEveryPointRightByAQuarterOfItsHeight) {
   FreeTypeGlyphSource regular = SourceWithFace(u"IPAMincho");
   FreeTypeGlyphSource italic = SourceWithFace(u"IPAMincho", false, true);
-  const RawPoint upright = Highest(AllPoints(regular.NativeOutline(U'A')));
-  const RawPoint slanted = Highest(AllPoints(italic.NativeOutline(U'A')));
-  EXPECT_EQ(slanted.second, upright.second);
-  const double shift = native::FixedToDouble(slanted.first - upright.first);
-  EXPECT_NEAR(shift, native::FixedToDouble(upright.second) * std::tan(12.0 * M_PI / 180), 0.05);
+  const std::vector<RawPoint> upright = AllPoints(regular.NativeOutline(U'A'));
+  const std::vector<RawPoint> slanted = AllPoints(italic.NativeOutline(U'A'));
+  ASSERT_EQ(slanted.size(), upright.size());
+  for (std::size_t i = 0; i < upright.size(); ++i) {
+    EXPECT_EQ(slanted[i].second, upright[i].second);
+    EXPECT_NEAR(slanted[i].first - upright[i].first, upright[i].second / 4.0, 1.0) << "point " << i;
+  }
+  EXPECT_GT(Highest(slanted).first - Highest(upright).first, 30 * 65536) << "the apex, 140 units up, moves 35";
   EXPECT_EQ(italic.AdvanceWidth(U'A'), regular.AdvanceWidth(U'A'));
 }
 

@@ -174,8 +174,20 @@ class CliOnRealFonts(unittest.TestCase):
         not_a_font = self.path("notes.ttf")
         with open(not_a_font, "w") as f:
             f.write("not a font")
+        not_utf8 = self.path("latin1.txt")
+        with open(not_utf8, "wb") as f:
+            f.write("café".encode("latin-1"))
+        too_large = self.path("large.txt")
+        with open(too_large, "w") as f:
+            f.write("x" * (64 * 1024 + 1))
         cases = [
             (["--bogus", "A"], "not expected: --bogus"),
+            (["--align", "middle", "A"], "'middle' is not left, center or right"),
+            (["--line-spacing", "1e400", "A"], "--line-spacing: needs a finite number"),
+            (["--line-spacing", "x", "A"], "--line-spacing: 'x' is not a valid floating point value"),
+            (["--text-file", self.path("missing.txt")], "missing.txt' cannot be read"),
+            (["--text-file", not_utf8], "latin1.txt' is not UTF-8"),
+            (["--text-file", too_large], "large.txt' is larger than 64 KiB"),
             (["--height", "1,5", "A"], "'1,5' is not a valid floating point value"),
             (["--font-file", self.path("missing.ttf"), "A"], "missing.ttf"),
             (["--font-file", not_a_font, "A"], "notes.ttf"),
@@ -186,6 +198,8 @@ class CliOnRealFonts(unittest.TestCase):
             (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
             (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
             (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "ten", "A"], "--hatch-angle: 'ten' is not a valid floating point value"),
+            (["--hatch", "--hatch-angle", "-1e5000", "A"], "--hatch-angle: '-1e5000' is not a valid"),
             (["--codepage", "99999", "A"], "99999"),
             (["--height", "1e400", "A"], "the height 1e400 is out of range"),
             (["--width", "1e308", "AB"], "width factor"),
@@ -199,6 +213,31 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertFalse(os.path.exists(self.path("out.dxf")))
+
+    def test_a_newline_in_the_argument_or_the_text_file_starts_a_line(self):
+        with open(self.path("sign.txt"), "w", encoding="utf-8") as f:
+            f.write("銘板\nNo.12\n")
+        self.letter("--font", "IPAGothic", "--height", "10", "銘板\nNo.12", "-o", "argument.dxf")
+        self.letter("--font", "IPAGothic", "--height", "10", "--text-file", "sign.txt", "-o", "file.dxf")
+        with open(self.path("argument.dxf"), "rb") as a, open(self.path("file.dxf"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        _, _, lines = polylines(self.path("argument.dxf"))
+        tops = sorted({round(max(y for _, y in vertices(p)), 3) for p in lines})
+        # The second line's letters lie a line pitch (1.5 heights) below the first's.
+        self.assertLess(tops[0], -10)
+        self.assertGreater(tops[-1], 0)
+
+    def test_two_columns_of_vertical_writing_run_right_to_left(self):
+        self.letter("--font", "IPAMincho", "--height", "10", "--vertical", "縦書き\n二行目", "-o", "v.dxf")
+        doc, auditor, lines = polylines(self.path("v.dxf"))
+        self.assertFalse(auditor.has_errors)
+        xs = sorted(x for p in lines for x, _ in vertices(p))
+        ys = [y for p in lines for _, y in vertices(p)]
+        # Two columns 15 apart, each about a letter wide, hanging below the origin.
+        self.assertLess(max(ys), 1)
+        self.assertLess(min(ys), -25)
+        self.assertGreater(xs[-1] - xs[0], 20)
+        self.assertLess(xs[-1] - xs[0], 30)
 
     def test_text_beyond_the_unit_limit_is_cut_and_the_rest_named(self):
         result = self.letter("--font", "IPAMincho", "x" * 250 + "ABCDEFG😀", "-o", "long.dxf")
@@ -270,16 +309,18 @@ class CliOnRealFonts(unittest.TestCase):
 
     def test_running_out_says_so_and_leaves_the_old_file(self):
         target = self.path("out.dxf")
+        dense = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
         cases = [
-            # A dense hatch needs more than 100 MB of address space; "A" alone does not.
-            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["out of memory"]),
-            ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [target, "File too large"]),
+            # The picture of a dense hatch holds every line: more than 100 MB of
+            # address space. The drawing alone is made band by band and does not.
+            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["--svg", "picture.svg"], ["out of memory"]),
+            ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [], [target, "File too large"]),
         ]
-        for name, limit, messages in cases:
+        for name, limit, extra, messages in cases:
             with self.subTest(running_out_of=name):
                 with open(target, "w") as f:
                     f.write("old drawing")
-                args = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
+                args = extra + dense
                 result = subprocess.run([SORVANE, *args], cwd=self.dir.name, capture_output=True, text=True,
                                         preexec_fn=limit)
                 self.assertEqual(result.returncode, 1)
@@ -289,9 +330,10 @@ class CliOnRealFonts(unittest.TestCase):
                 self.assertEqual(os.listdir(self.dir.name), ["out.dxf"])
                 with open(target) as f:
                     self.assertEqual(f.read(), "old drawing")
-        spared = subprocess.run([SORVANE, "--font", "IPAPGothic", "-o", target, "A"], cwd=self.dir.name,
-                                preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
-        self.assertEqual(spared.returncode, 0)
+        for angle in ("0", "30"):
+            spared = subprocess.run([SORVANE, "--hatch-angle", angle, *dense], cwd=self.dir.name,
+                                    preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
+            self.assertEqual(spared.returncode, 0)
 
     def test_a_full_standard_output_is_reported(self):
         with open("/dev/full", "wb") as full:

@@ -1,5 +1,5 @@
-// A replacement file interrupted by SIGINT or SIGTERM while it is written, in
-// a child process that the signal really ends.
+// A replacement file interrupted by SIGINT, SIGTERM or SIGHUP while it is
+// written, in a child process that the signal really ends.
 
 #include "platform/posix/output_file_posix.h"
 
@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Signals, InterruptedReplacement,
     testing::Values(InterruptCase{"NamedSigint", TemporaryKind::Named, SIGINT},
                     InterruptCase{"NamedSigterm", TemporaryKind::Named, SIGTERM},
+                    InterruptCase{"NamedSighup", TemporaryKind::Named, SIGHUP},
                     InterruptCase{"UnnamedSigint", TemporaryKind::Unnamed, SIGINT},
                     InterruptCase{"UnnamedSigterm", TemporaryKind::Unnamed, SIGTERM}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -52,6 +52,10 @@ class FakeGlyphSource : public GlyphSource {
     auto it = glyphs_.find(code);
     return it == glyphs_.end() ? std::vector<std::uint8_t>{} : it->second.outline;
   }
+  // Glyph indices are the codes themselves.
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override {
+    return NativeOutline(static_cast<char32_t>(glyph));
+  }
   int AdvanceWidth(char32_t code) override {
     auto it = glyphs_.find(code);
     return it == glyphs_.end() ? 0 : it->second.advance;

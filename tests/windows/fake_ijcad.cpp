@@ -1,7 +1,8 @@
 // A simulated IJCAD for the Wine tests: the windows, titles and classes the
 // tool looks for, a command line that answers what it types, a prompt line,
 // and a history it copies to the clipboard. Its arguments script the answers:
-//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --hang MS   --convert FILE
+//   --layer NAME   --pick TEXT   --pick-after MS   --busy MS   --hang MS   --copy-after MS
+//   --convert FILE
 // Every character message the command-line box receives is also logged, as
 // "XXXX/lParam " per message, in the text of a child of the main window of
 // class "FakeIjcadKeyLog", for the tests to read.
@@ -148,6 +149,7 @@ HostScript ReadScript(int argc, wchar_t** argv) {
     else if (option == L"--pick-after") script.pickAfterMs = std::stoul(value);
     else if (option == L"--busy") script.busyMs = std::stoul(value);
     else if (option == L"--hang") script.hangMs = std::stoul(value);
+    else if (option == L"--copy-after") script.copyAfterMs = std::stoul(value);
     else if (option == L"--convert") ReadConvertFile(value, script);
     else throw std::invalid_argument("unknown option");
   }

@@ -48,6 +48,9 @@ void CommandLine::OnTimer() {
     BackToIdle();
   } else if (state_ == State::Quitting) {
     screen_.Quit();
+  } else if (state_ == State::Copying) {
+    state_ = State::Idle;
+    CopyHistory();
   }
 }
 
@@ -76,7 +79,9 @@ void CommandLine::EndEntry() {
 
 void CommandLine::RunCommand(const std::wstring& entry) {
   const std::wstring command = AsciiUpper(entry);
-  if (command == L"COPYHIST") {
+  if (command == L"COPYHIST" && script_.copyAfterMs) {
+    CopyHistoryLater();
+  } else if (command == L"COPYHIST") {
     CopyHistory();
   } else if (command == L"'SETVAR" || command == L"SETVAR") {
     Ask(State::AskName, L"変数名を入力 または [?]: ");
@@ -141,6 +146,13 @@ void CommandLine::Cancel() {
 }
 
 void CommandLine::BackToIdle() { Ask(State::Idle, kIdlePrompt); }
+
+// The command returns at once and the prompt stays idle; the copy comes from
+// the timer. What is typed meanwhile is dropped.
+void CommandLine::CopyHistoryLater() {
+  state_ = State::Copying;
+  screen_.StartTimer(script_.copyAfterMs);
+}
 
 // The whole history, lines separated by LF, the capture's own echo last.
 void CommandLine::CopyHistory() {

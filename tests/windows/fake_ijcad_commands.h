@@ -28,6 +28,9 @@ struct HostScript {
   unsigned pickAfterMs = 500;         // --pick-after: when the user picks
   unsigned busyMs = 1000;             // --busy: how long REGEN and QUIT take
   unsigned hangMs = 20000;            // --hang: how long HANG stops the program
+  // --copy-after: how long after COPYHIST the history is copied, as a host
+  // that runs typed commands from its own queue does; 0 copies at once.
+  unsigned copyAfterMs = 0;
   // --convert FILE: a picked TEXT, from a UTF-8 file of three lines: its
   // entity list, its style's table entry, and the face name the style
   // listing shows. Without it nothing is selected.
@@ -45,7 +48,9 @@ class CommandLine {
   void OnTimer();
 
  private:
-  enum class State { Idle, AskName, AskValue, Busy, More, Picking, Selecting, AskStyle, AskStyleFont, Quitting };
+  enum class State {
+    Idle, AskName, AskValue, Busy, More, Picking, Selecting, AskStyle, AskStyleFont, Quitting, Copying
+  };
 
   bool EndsEntry(wchar_t unit) const;
   void EndEntry();
@@ -58,6 +63,7 @@ class CommandLine {
   void BackToIdle();
   void Print(const std::wstring& line) { history_.push_back(line); }
   void CopyHistory();
+  void CopyHistoryLater();
 
   HostScreen& screen_;
   HostScript script_;

@@ -3,16 +3,22 @@
 
 #include "platform/win32/gdi_glyph_source.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/font_error.h"
 #include "engine/native_outline.h"
 #include "engine/utf16.h"
+#include "platform/win32/drawing_font.h"
+#include "platform/win32/win32_handles.h"
 #include "tests/support/native_records.h"
 
 namespace {
@@ -90,6 +96,86 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndJapaneseNames, IpaFace,
                                          FaceCase{u"IPAGothic", kGothicFullWidth},
                                          FaceCase{u"IPAPGothic", kGothicFullWidth},
                                          FaceCase{u"IPA明朝", kMinchoFullWidth}));
+
+// ---- One scale for outlines and advances
+
+// The face at an em of its own font units: GDI's unhinted outline and
+// advance there are the design coordinates and advance.
+class DesignSizeFont {
+ public:
+  DesignSizeFont(const char16_t* face, bool bold) : dc_(CreateCompatibleDC(nullptr)) {
+    LOGFONTW description = DrawingFontDescription(face, bold ? FW_BOLD : FW_DONTCARE, false);
+    description.lfHeight = -kUnitsPerEm;
+    font_.reset(CreateFontIndirectW(&description));
+    SelectObject(dc_.get(), font_.get());
+  }
+  ~DesignSizeFont() { SelectObject(dc_.get(), GetStockObject(SYSTEM_FONT)); }
+
+  std::vector<RawPoint> Points(char32_t code) const { return AllPoints(Outline(code, GGO_NATIVE | GGO_UNHINTED)); }
+
+  int Advance(char32_t code) const {
+    GLYPHMETRICS metrics{};
+    Outline(code, GGO_METRICS | GGO_UNHINTED, &metrics);
+    return metrics.gmCellIncX;
+  }
+
+  // The faces below all have an em of 2048 font units.
+  static constexpr int kUnitsPerEm = 2048;
+
+ private:
+  std::vector<std::uint8_t> Outline(char32_t code, UINT format, GLYPHMETRICS* metrics = nullptr) const {
+    constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS ignored;
+    metrics = metrics ? metrics : &ignored;
+    const UINT character = static_cast<UINT>(code);
+    const DWORD size = GetGlyphOutlineW(dc_.get(), character, format, metrics, 0, nullptr, &kIdentity);
+    if (size == GDI_ERROR || size == 0) return {};
+    std::vector<std::uint8_t> buffer(size);
+    GetGlyphOutlineW(dc_.get(), character, format, metrics, size, buffer.data(), &kIdentity);
+    return buffer;
+  }
+
+  OwnedDc dc_;
+  OwnedFont font_;
+};
+
+struct ScaleCase {
+  const char16_t* face;
+  bool bold;
+  int pixelsPerEm;  // round(200 × 2048 / (usWinAscent + usWinDescent)) of the face's tables
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << Utf16ToUtf8(c.face) << (c.bold ? " bold" : ""); }
+
+class EmScale : public testing::TestWithParam<ScaleCase> {};
+
+// GDI keeps its unhinted outlines on a 1/64 grid, and Wine reads that grid's
+// fractions as 63rds: points may lie up to 1/32 of a unit from the exact
+// scale. One ppem more (DejaVu: 173 from tmHeight − tmInternalLeading) would
+// move the top of "W" by 0.7.
+TEST_P(EmScale, OutlinesAndAdvancesAreTheDesignAtTheFacesPpem) {
+  const ScaleCase& c = GetParam();
+  GdiGlyphSource source = SourceWithFace(c.face, c.bold);
+  const DesignSizeFont design(c.face, c.bold);
+  const double scale = static_cast<double>(c.pixelsPerEm) / DesignSizeFont::kUnitsPerEm;
+  for (char32_t code : std::u32string_view(U"Wa&g@8")) {
+    const std::vector<RawPoint> drawn = AllPoints(source.NativeOutline(code));
+    const std::vector<RawPoint> expected = design.Points(code);
+    ASSERT_EQ(drawn.size(), expected.size()) << static_cast<char>(code);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_NEAR(native::FixedToDouble(drawn[i].first), native::FixedToDouble(expected[i].first) * scale, 1.0 / 32)
+          << static_cast<char>(code) << " point " << i;
+      EXPECT_NEAR(native::FixedToDouble(drawn[i].second), native::FixedToDouble(expected[i].second) * scale, 1.0 / 32)
+          << static_cast<char>(code) << " point " << i;
+    }
+    EXPECT_EQ(source.AdvanceWidth(code), std::lround(design.Advance(code) * scale)) << static_cast<char>(code);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, EmScale,
+                         testing::Values(ScaleCase{u"IPAMincho", false, 181}, ScaleCase{u"IPAPGothic", false, 186},
+                                         ScaleCase{u"DejaVu Sans", false, 172}, ScaleCase{u"DejaVu Serif", false, 172},
+                                         ScaleCase{u"DejaVu Sans", true, 172}));
 
 // ---- Beyond the Basic Multilingual Plane
 

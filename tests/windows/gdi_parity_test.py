@@ -1,14 +1,22 @@
 """The Windows sorvane on GDI (under Wine) and the Linux sorvane on FreeType
-letter the same texts into the same drawing. The outlines: the same entities in
-the same order, every coordinate within 0.05 + 0.0002 x |c| drawing units at a
-height of 200 (GDI keeps its outlines on a 1/64 grid, so the height of "A", and
-with it the scale, may differ in the fourth digit), the tolerance scaled with
-the height for the other heights. The hatch lines: at the same heights, every
-end within that tolerance of the other drawing's outline, about the same count
-and length. Their ends cannot be held to the coordinate tolerance themselves: a
+letter the same texts into the same drawing, on the four IPA faces and on
+DejaVu Sans and DejaVu Serif, upright and in bold and italic that both systems
+synthesise. The outlines: the same entities in the same order, every
+coordinate within 0.05 + 0.0002 x |c| drawing units at a height of 200 (GDI
+keeps its outlines on a grid of about 1/64, so the height of "A", and with it
+the scale, may differ in the fourth digit), the tolerance scaled with the
+height for the other heights. The hatch lines: at the same heights, every end
+within that tolerance of the other drawing's outline, about the same count and
+length. Their ends cannot be held to the coordinate tolerance themselves: a
 shallow edge turns a difference dy across it into dy / slope along the scan
 line, and a scan line grazing a vertex gains or loses a line. The largest
-differences seen are printed.
+differences are printed for every face and case.
+
+Both systems see only the regular faces of these families, through a
+fontconfig setup of the test's own and, on the Windows side, a Wine prefix
+made with it: a bold or italic face installed beside them would be used
+instead of the synthesis the styled cases are for. CFF faces stay out: Wine
+turns their cubic outlines into quadratic ones.
 
 Environment: SORVANE_WINDOWS (sorvane.exe), SORVANE_LINUX (sorvane) and
 WINE_RUN (the script that runs a program of the Windows build under Wine).
@@ -24,15 +32,33 @@ SORVANE_WINDOWS = os.environ["SORVANE_WINDOWS"]
 SORVANE_LINUX = os.environ["SORVANE_LINUX"]
 WINE_RUN = os.environ["WINE_RUN"]
 
-FACES = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic")
+FACES = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic", "DejaVu Sans", "DejaVu Serif")
+# Columns are held to parity on the Japanese faces, which carry vertical
+# metrics; on a Latin face without them the two systems place the glyphs of a
+# column apart.
+VERTICAL_FACES = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic")
 
-# (name, text, options): regular style; heights, widths, oblique, hatch.
+
+def face_cases(face):
+    """The cases lettered in the face."""
+    return [case for case in CASES if "--vertical" not in case[2] or face in VERTICAL_FACES]
+
+# (name, text, options): heights, widths, oblique, hatch, synthesised styles.
 CASES = (
-    ("latin_and_japanese", "Sorvane AgQ&@ 1.5% 漢字かなカナ、東京都𠀋", []),
+    ("latin_and_japanese", "Sorvane AgQ&@ 1.5% Wavy 漢字かなカナ、東京都𠀋", []),
     ("small_narrow", "寸法 R2-D2", ["--height", "50", "--width", "0.7"]),
     ("upside_down_mirrored", "ﾊﾝｶｸ mirror", ["--height", "-100", "--width", "-1.2"]),
     ("oblique", "斜体 Oblique", ["--oblique", "15", "--div", "3"]),
     ("hatch", "塗袋 Ag", ["--hatch", "--pitch", "3"]),
+    ("bold", "永太字 Bold Wavy", ["--bold"]),
+    ("italic", "斜体 Italic Wavy", ["--italic"]),
+    ("bold_italic_hatch", "永袋 Wavy&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
+    ("wide_oblique", "幅広 Wavy 12.5", ["--width", "1.4", "--oblique", "-12"]),
+    ("narrow_oblique_italic", "細 Sorvane", ["--height", "80", "--width", "0.6", "--oblique", "20", "--italic"]),
+    # Shaped from the font file's bytes on both systems (GDI's GetFontData, the file itself).
+    ("kerned", "AVATAR To Wa. 「東京」", ["--kerning"]),
+    ("lines", "銘板 No.12\n二行目\n\nright", ["--align", "right", "--line-spacing", "1.8"]),
+    ("vertical", "「縦書き」、ちょっとー。\n第12号 No.5", ["--vertical", "--align", "center", "--hatch", "--pitch", "4"]),
 )
 
 # Wine starts a program slowly: the runs go in parallel, a few at a time.
@@ -114,47 +140,143 @@ class OutlineIndex:
         return nearest
 
 
+FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>{fonts}</dir><cachedir>{cache}</cachedir></fontconfig>
+"""
+
+
+def regular_face_file(family):
+    """The file of the family's regular face, as the system's fontconfig finds it; the
+    family must be installed."""
+    found = subprocess.run(
+        ["fc-match", "--format=%{file}\n%{family}", f"{family}:weight=regular:slant=roman"],
+        capture_output=True, text=True, check=True,
+    ).stdout.split("\n")
+    if len(found) < 2 or family not in found[1].split(","):
+        raise AssertionError(f"{family} is not installed (fc-match gives {found})")
+    return found[0]
+
+
+def note_largest(table, key, difference, where):
+    if difference > table.get(key, (-1.0, None))[0]:
+        table[key] = (difference, where)
+
+
+class RegularFaces:
+    """A fontconfig setup that lists only the regular face of each of FACES, and
+    the environments that run the two commands with it; the Windows one names a
+    Wine prefix of its own, made on its first run."""
+
+    def __init__(self, folder):
+        fonts = os.path.join(folder, "fonts")
+        os.mkdir(fonts)
+        for family in FACES:
+            file = regular_face_file(family)
+            os.symlink(file, os.path.join(fonts, os.path.basename(file)))
+        self.conf = os.path.join(folder, "fonts.conf")
+        with open(self.conf, "w") as f:
+            f.write(FONTS_CONF.format(fonts=fonts, cache=os.path.join(folder, "cache")))
+        self.linux_env = {**os.environ, "FONTCONFIG_FILE": self.conf}
+        self.prefix = os.path.join(folder, "wineprefix")
+        self.windows_env = {**self.linux_env, "SORVANE_WINE_PREFIX": self.prefix}
+
+    def styles(self):
+        """{family of FACES: [the style names of each face...]} of every face the setup lists,
+        whatever language the names come in first."""
+        found = {}
+        for line in subprocess.run(
+            ["fc-list", "--format=%{family}\t%{style}\n"], env=self.linux_env, capture_output=True, text=True,
+            check=True,
+        ).stdout.splitlines():
+            families, styles = line.split("\t")
+            for family in set(families.split(",")) & set(FACES):
+                found.setdefault(family, []).append(styles)
+        return found
+
+    def stop_wine(self):
+        subprocess.run(["wineserver", "-k"], env={**os.environ, "WINEPREFIX": self.prefix}, capture_output=True)
+
+
 class GdiParity(unittest.TestCase):
-    largest_outline = (0.0, None)
-    largest_outline_share = (0.0, None)  # of the tolerance at that coordinate
-    largest_hatch_end = (0.0, None)
+    # {(face, case): (largest difference, where)}
+    largest_outline = {}
+    largest_outline_share = {}  # of the tolerance at that coordinate
+    largest_hatch_end = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.fixture_dir = tempfile.TemporaryDirectory()
+        cls.faces = RegularFaces(cls.fixture_dir.name)
 
     @classmethod
     def tearDownClass(cls):
-        for label, (difference, where) in (
-            ("outline coordinate difference", cls.largest_outline),
-            ("outline difference as a share of its tolerance", cls.largest_outline_share),
-            ("distance of a hatch end from the other outline", cls.largest_hatch_end),
-        ):
-            print(f"\nlargest {label}: {difference:.6f} ({where})")
+        cls.faces.stop_wine()
+        cls.fixture_dir.cleanup()
+        cls.print_largest()
+
+    @classmethod
+    def print_largest(cls):
+        """Per face and case: the largest outline coordinate difference, the same as a
+        share of its tolerance, and the largest distance of a hatch end from the other
+        outline; then each face's largest difference with where it is."""
+        if not cls.largest_outline:
+            return
+        print("\nlargest outline difference, as a share of its tolerance; hatch end distance:")
+        for face in FACES:
+            for name in (name for name, _, _ in CASES if (face, name) in cls.largest_outline):
+                key = (face, name)
+                outline, share = cls.largest_outline[key][0], cls.largest_outline_share[key][0]
+                hatch = f"; {cls.largest_hatch_end[key][0]:.6f}" if key in cls.largest_hatch_end else ""
+                print(f"  {face:13} {name:22} {outline:.6f}, {share:.3f}{hatch}")
+        for face in FACES:
+            keys = [key for key in cls.largest_outline if key[0] == face]
+            if keys:
+                outline = max(cls.largest_outline[key] for key in keys)
+                share = max(cls.largest_outline_share[key] for key in keys)
+                print(f"largest for {face}: {outline[0]:.6f} ({outline[1]}); share {share[0]:.3f} ({share[1]})")
 
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.addCleanup(self.dir.cleanup)
 
-    def letter(self, command, face, text, options, path):
+    def letter(self, command, env, face, text, options, path):
         result = subprocess.run(
-            [*command, "--font", face, *options, "-o", path, "--", text], capture_output=True, timeout=300
+            [*command, "--font", face, *options, "-o", path, "--", text], env=env, capture_output=True, timeout=300
         )
         return result.returncode, result.stderr.decode(errors="replace")
 
     def letter_all(self):
         """Every case on both systems: {(face, case, system): DXF path}, after checking each run."""
+        systems = (
+            ("windows", [WINE_RUN, SORVANE_WINDOWS], self.faces.windows_env),
+            ("linux", [SORVANE_LINUX], self.faces.linux_env),
+        )
         runs = {}
         for face in FACES:
-            for name, text, options in CASES:
-                for system, command in (("windows", [WINE_RUN, SORVANE_WINDOWS]), ("linux", [SORVANE_LINUX])):
+            for name, text, options in face_cases(face):
+                for system, command, env in systems:
                     path = os.path.join(self.dir.name, f"{face}-{name}-{system}.dxf")
-                    runs[(face, name, system)] = (command, face, text, options, path)
+                    runs[(face, name, system)] = (command, env, face, text, options, path)
         with concurrent.futures.ThreadPoolExecutor(PARALLEL_RUNS) as pool:
             results = {key: pool.submit(self.letter, *run) for key, run in runs.items()}
         for key, result in results.items():
             status, stderr = result.result()
             self.assertEqual(status, 0, f"{key}: {stderr}")
-            self.assertNotIn("not found", stderr, f"{key}: the face must be the IPA face itself on both systems")
+            self.assertNotIn("not found", stderr, f"{key}: the face must be the one asked for on both systems")
         return {key: run[-1] for key, run in runs.items()}
 
-    def compare_outlines(self, windows, linux, tolerance_at, where):
+    def test_only_regular_faces_are_seen(self):
+        """The styled cases are synthesised on both systems only if no styled face is there."""
+        found = self.faces.styles()
+        self.assertEqual(found.keys(), set(FACES))
+        for family, styles in found.items():
+            self.assertEqual(len(styles), 1, f"{family}: {styles}")
+            for word in ("Bold", "Italic", "Oblique"):
+                self.assertNotIn(word, styles[0], family)
+
+    def compare_outlines(self, windows, linux, tolerance_at, key):
+        where = " ".join(key)
         windows = [e for e in windows if e[0] in OUTLINE_ENTITIES]
         linux = [e for e in linux if e[0] in OUTLINE_ENTITIES]
         self.assertGreater(len(linux), 0)
@@ -169,13 +291,12 @@ class GdiParity(unittest.TestCase):
                 difference = abs(a - b)
                 message = f"{where}: {kind} {index} group {code}: {a} vs {b}"
                 self.assertLessEqual(difference, tolerance_at(max(abs(a), abs(b))), message)
-                if difference > GdiParity.largest_outline[0]:
-                    GdiParity.largest_outline = (difference, message)
+                note_largest(GdiParity.largest_outline, key, difference, message)
                 share = difference / tolerance_at(max(abs(a), abs(b)))
-                if share > GdiParity.largest_outline_share[0]:
-                    GdiParity.largest_outline_share = (share, message)
+                note_largest(GdiParity.largest_outline_share, key, share, message)
 
-    def compare_hatch(self, windows, linux, tolerance_at, where):
+    def compare_hatch(self, windows, linux, tolerance_at, key):
+        where = " ".join(key)
         for mine, other, side in ((windows, linux, "Windows"), (linux, windows, "Linux")):
             lines = hatch_lines(mine)
             heights = sorted({end[0][1] for end in hatch_lines(other)})
@@ -187,8 +308,7 @@ class GdiParity(unittest.TestCase):
                     distance = index.distance(p, tolerance)
                     message = f"{where}: {side} hatch end {p}"
                     self.assertLessEqual(distance, tolerance, message)
-                    if distance > GdiParity.largest_hatch_end[0]:
-                        GdiParity.largest_hatch_end = (distance, message)
+                    note_largest(GdiParity.largest_hatch_end, key, distance, message)
         w, l = hatch_lines(windows), hatch_lines(linux)
         self.assertGreater(len(l), 0)
         self.assertLessEqual(abs(len(w) - len(l)), 2 + len(l) // 100, f"{where}: line counts {len(w)} vs {len(l)}")
@@ -198,15 +318,15 @@ class GdiParity(unittest.TestCase):
     def test_same_drawing_on_both_systems(self):
         files = self.letter_all()
         for face in FACES:
-            for name, text, options in CASES:
+            for name, text, options in face_cases(face):
                 with self.subTest(face=face, case=name):
                     windows = entities(files[(face, name, "windows")])
                     linux = entities(files[(face, name, "linux")])
                     scale = height_of(options) / 200.0
                     tolerance_at = lambda c: 0.05 * scale + 0.0002 * c
-                    self.compare_outlines(windows, linux, tolerance_at, f"{face} {name}")
+                    self.compare_outlines(windows, linux, tolerance_at, (face, name))
                     if "--hatch" in options:
-                        self.compare_hatch(windows, linux, tolerance_at, f"{face} {name}")
+                        self.compare_hatch(windows, linux, tolerance_at, (face, name))
 
     def test_font_file_and_japanese_names_on_windows(self):
         """--font-file adds the file for the run only and letters as the installed face; a

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "hostlink/host_wait.h"
 #include "hostlink/host_windows.h"
 #include "platform/win32/win32_desktop.h"
+#include "tests/windows/clipboard_probe.h"
 #include "tests/windows/decoy_windows.h"
 #include "tests/windows/fake_ijcad_process.h"
 
@@ -38,14 +38,6 @@ std::wstring KeyLog(const FakeIjcadProcess& ijcad) {
   return TextOf(FindWindowExW(ijcad.MainWindow(), nullptr, L"FakeIjcadKeyLog", nullptr));
 }
 
-using Bytes = std::vector<std::byte>;
-using Formats = std::vector<std::pair<UINT, Bytes>>;
-
-Bytes BytesOf(const void* data, std::size_t size) {
-  const auto* first = static_cast<const std::byte*>(data);
-  return Bytes(first, first + size);
-}
-
 // A device-independent bitmap of 2 × 1 pixels, 32 bits each.
 Bytes SmallDib() {
   BITMAPINFOHEADER header{};
@@ -60,31 +52,6 @@ Bytes SmallDib() {
   const Bytes pixelBytes = BytesOf(pixels, sizeof pixels);
   dib.insert(dib.end(), pixelBytes.begin(), pixelBytes.end());
   return dib;
-}
-
-// Puts the formats on the clipboard as another program would.
-void PutOnClipboard(const Formats& formats) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  for (const auto& [format, bytes] : formats) {
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
-    GlobalUnlock(memory);
-    EXPECT_TRUE(SetClipboardData(format, memory)) << format;
-  }
-  CloseClipboard();
-}
-
-// The format's data on the clipboard; empty when it holds none.
-Bytes ClipboardBytes(UINT format) {
-  if (!OpenClipboard(nullptr)) return {};
-  Bytes bytes;
-  if (const HANDLE memory = GetClipboardData(format)) {
-    bytes = BytesOf(GlobalLock(memory), GlobalSize(memory));
-    GlobalUnlock(memory);
-  }
-  CloseClipboard();
-  return bytes;
 }
 
 // A global block may be larger than asked for: the data is its start.
@@ -144,15 +111,50 @@ TEST_F(HostLinkOnWine, CaptureKeepsEveryFormatTheUserCopied) {
   FakeIjcadProcess ijcad;
   const std::wstring text = L"利用者がコピーした文";
   const UINT privateFormat = RegisterClipboardFormatW(L"Sorvane test: an application's own format");
-  const Formats copied{{CF_UNICODETEXT, BytesOf(text.c_str(), (text.size() + 1) * sizeof(wchar_t))},
+  const Formats copied{{CF_UNICODETEXT, UnicodeTextBytes(text)},
                        {privateFormat, Bytes{std::byte{0}, std::byte{1}, std::byte{0xFE}, std::byte{0xFF}}},
                        {CF_DIB, SmallDib()}};
-  PutOnClipboard(copied);
+  ASSERT_TRUE(PutOnClipboard(copied));
 
   Lines lines;
   CaptureHostHistory(host_, lines);
   EXPECT_EQ(lines.back(), u"コマンド: COPYHIST");
   for (const auto& [format, bytes] : copied) EXPECT_TRUE(HoldsData(ClipboardBytes(format), bytes)) << format;
+  EXPECT_EQ(desktop_.ClipboardText(), u"利用者がコピーした文");
+}
+
+// Lets the time pass with this thread's messages handled, so that a program
+// still waiting on one of its windows gets its answer and goes on.
+void HandleMessagesFor(DWORD milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+  }
+}
+
+// A host that runs typed commands from its own queue copies its history after
+// COPYHIST has returned. The tool owns the clipboard since it put the user's
+// text back, so the host's emptying of the clipboard waits for the tool's
+// answer: the tool gives it while it waits for the copy.
+TEST_F(HostLinkOnWine, HistoryCopiedLateIsReadAndTheUsersTextPutBackAfterIt) {
+  FakeIjcadProcess ijcad(L"--copy-after 400");
+  desktop_.SetClipboardText(u"利用者がコピーした文");
+  ASSERT_TRUE(SendToHost(host_, u"ACADVER\r"));
+
+  const ULONGLONG start = GetTickCount64();
+  Lines lines;
+  CaptureHostHistory(host_, lines);
+  const ULONGLONG took = GetTickCount64() - start;
+  RecordProperty("captureMilliseconds", static_cast<int>(took));
+  EXPECT_EQ(lines, (Lines{u"コマンド: ACADVER", u"ACADVER = \"R24.1\" (読み込み専用)", u"コマンド: COPYHIST"}));
+  EXPECT_GE(took, 400u);
+  EXPECT_LT(took, 1500u) << "the host was kept waiting for the tool";
+
+  HandleMessagesFor(1000);  // a copy still held up would land now
+  EXPECT_EQ(desktop_.ClipboardText(), u"利用者がコピーした文");
+  EXPECT_EQ(LastHostReply(host_), u"ACADVER = \"R24.1\" (読み込み専用)") << "a second late copy";
   EXPECT_EQ(desktop_.ClipboardText(), u"利用者がコピーした文");
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,61 @@ TEST(DesignAdvance, ShortTablesHaveNoAdvance) {
   EXPECT_EQ(sfnt::DesignAdvance(Hhea(0), kHmtx, 0), std::nullopt);
   EXPECT_EQ(sfnt::DesignAdvance(Hhea(5), Bytes(8, 0), 4), std::nullopt);
 }
+
+// 'head' with the em at its offset 18.
+Bytes Head(std::uint16_t unitsPerEm) {
+  Bytes b(18, 0);
+  Put16(b, unitsPerEm);
+  b.resize(54, 0);
+  return b;
+}
+
+TEST(UnitsPerEm, ReadsTheEmAndRefusesZeroOrAShortTable) {
+  EXPECT_EQ(sfnt::UnitsPerEm(Head(2048)), 2048);
+  EXPECT_EQ(sfnt::UnitsPerEm(Head(0)), std::nullopt);
+  EXPECT_EQ(sfnt::UnitsPerEm(Bytes(19, 0)), std::nullopt);
+}
+
+// 'OS/2' with the Windows ascent and descent at offsets 74 and 76; 'hhea'
+// with the ascender and (signed) descender at offsets 4 and 6.
+Bytes Os2Cell(std::uint16_t winAscent, std::uint16_t winDescent) {
+  Bytes b(74, 0);
+  Put16(b, winAscent);
+  Put16(b, winDescent);
+  return b;
+}
+Bytes HheaCell(std::int16_t ascender, std::int16_t descender) {
+  Bytes b(4, 0);
+  Put16(b, static_cast<std::uint16_t>(ascender));
+  Put16(b, static_cast<std::uint16_t>(descender));
+  b.resize(36, 0);
+  return b;
+}
+
+struct CellCase {
+  const char* name;
+  Bytes os2, hhea;
+  std::optional<int> cell;
+};
+
+void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
+
+class CellHeight : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CellHeight, WindowsMetricsFirstThenTheHorizontalHeader) {
+  EXPECT_EQ(sfnt::CellHeight(GetParam().os2, GetParam().hhea), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CellHeight,
+    testing::Values(CellCase{"DejaVu", Os2Cell(1901, 483), HheaCell(1901, -483), 2384},
+                    CellCase{"IpaMincho", Os2Cell(1802, 455), HheaCell(1802, -246), 2257},
+                    CellCase{"WindowsMetricsZero", Os2Cell(0, 0), HheaCell(1700, -300), 2000},
+                    CellCase{"Os2TooShort", Bytes(76, 0), HheaCell(1700, -300), 2000},
+                    CellCase{"NoOs2", Bytes{}, HheaCell(900, -124), 1024},
+                    CellCase{"NeitherGivesAHeight", Os2Cell(0, 0), HheaCell(0, 0), std::nullopt},
+                    CellCase{"NoTables", Bytes{}, Bytes{}, std::nullopt}),
+    [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
 struct NameRecord {
   std::uint16_t platform, language, id;

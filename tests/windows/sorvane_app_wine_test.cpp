@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/windows/clipboard_probe.h"
 #include "tests/windows/fake_ijcad_process.h"
 #include "tests/windows/main_window_places.h"
 #include "tests/windows/sorvane_process.h"
@@ -286,6 +287,54 @@ TEST_F(SorvaneOnWine, EscapeDuringThePickInsertsNothingAndRestoresTheWindow) {
   ASSERT_TRUE(sorvane.Close());
 }
 
+// A click sent by another program, answered within the time.
+void SentClick(HWND button) {
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
+
+struct ClickCase {
+  const char* name;
+  void (*click)(HWND button);
+};
+
+void PrintTo(const ClickCase& click, std::ostream* out) { *out << click.name; }
+
+class ClicksDuringThePick : public SorvaneOnWine, public testing::WithParamInterface<ClickCase> {};
+
+// A user who clicks "変換" again and again while "作成" waits for the pick:
+// every click meets the busy window and is dropped, none is kept until the
+// create command has ended.
+TEST_P(ClicksDuringThePick, OnConvertStartNothingThenOrLater) {
+  FakeIjcadProcess ijcad(L"--pick \"(12.5 30.0 0.0)\" --pick-after 1500");
+  SorvaneProcess sorvane(folder_);
+  SetText(Edit(sorvane, kTextFieldPlace), L"A");
+  const HWND convert = Button(sorvane, kConvertButtonPlace);
+  ClickLater(Button(sorvane, kCreateButtonPlace));
+  WaitForTyped(ijcad, L"(getpoint ");
+
+  const std::wstring insert = L"-INSERT *" + folder_.Path(L"Sorvane.dxf") + L"\r12.5,30\r1 0 ";
+  int clicks = 0;
+  for (const ULONGLONG end = GetTickCount64() + 60000;
+       TypedInto(ijcad).find(insert) == std::wstring::npos && GetTickCount64() < end; ++clicks) {
+    GetParam().click(convert);
+    Sleep(50);
+  }
+  EXPECT_GE(clicks, 10);
+  WaitForRestore(sorvane);
+  Sleep(3000);  // a click kept for later would have asked the host to select by now
+
+  const std::wstring typed = TypedInto(ijcad);
+  EXPECT_TRUE(typed.ends_with(insert)) << testing::PrintToString(typed);
+  EXPECT_EQ(typed.find(L"(ssget "), std::wstring::npos) << "no convert command ran";
+  EXPECT_FALSE(IsIconic(sorvane.Main()));
+  ASSERT_TRUE(sorvane.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ClicksDuringThePick,
+                         testing::Values(ClickCase{"Posted", ClickLater}, ClickCase{"Sent", SentClick}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A TEXT "ABC", 3.5 high, width factor 0.8, slanted 15 degrees, at (100, 50),
 // in a style on the font file given.
 void WriteConvertScript(const TestFolder& folder, const std::string& fontFile, const std::string& face) {
@@ -299,11 +348,12 @@ void WriteConvertScript(const TestFolder& folder, const std::string& fontFile, c
 
 class ConvertOnWine : public SorvaneOnWine {
  protected:
-  // Starts the simulated IJCAD with the TEXT in a style on the font file,
-  // then Sorvane.exe, and clicks "変換".
-  void StartConvert(const std::string& fontFile, const std::string& face) {
+  // Starts the simulated IJCAD with the TEXT in a style on the font file
+  // and any further arguments, then Sorvane.exe, and clicks "変換".
+  void StartConvert(const std::string& fontFile, const std::string& face, const std::wstring& hostArguments = L"") {
     WriteConvertScript(folder_, fontFile, face);
-    ijcad_.emplace(L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\"");
+    ijcad_.emplace(L"--layer MARK --pick-after 800 --convert \"" + folder_.Path(L"convert.txt") + L"\" " +
+                   hostArguments);
     sorvane_.emplace(folder_);
     ClickLater(Button(*sorvane_, kConvertButtonPlace));
   }
@@ -342,6 +392,18 @@ TEST_F(ConvertOnWine, TrueTypeTextIsReplacedAtItsPlaceAndErased) {
   ExpectTextReplaced();
   EXPECT_EQ(FontLabel(), L"FontName : ＭＳ ゴシック");
   TakeScreenshot(ScreenshotPath("after-convert.png"));
+  ASSERT_TRUE(sorvane_->Close());
+}
+
+// The convert command reads the host's history several times. After the
+// first, the tool owns the clipboard, having put the user's text back; a host
+// that copies 400 ms late must then hear from the tool before it can write.
+TEST_F(ConvertOnWine, HostThatCopiesItsHistoryLateIsReadAndTheUsersClipboardComesBack) {
+  ASSERT_TRUE(PutOnClipboard({{CF_UNICODETEXT, UnicodeTextBytes(L"利用者がコピーした文")}}));
+  StartConvert("msgothic.ttc", "ＭＳ ゴシック", L"--copy-after 400");
+  ExpectTextReplaced();
+  Sleep(3000);  // a history copy still held up would land by now
+  EXPECT_EQ(ClipboardUnicodeText(), L"利用者がコピーした文");
   ASSERT_TRUE(sorvane_->Close());
 }
 

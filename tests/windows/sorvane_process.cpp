@@ -32,19 +32,15 @@ std::wstring OnDriveZ(const std::string& unixPath) {
 // The built program, on the Z: drive through which Wine sees the Linux tree.
 std::wstring BuiltProgram() { return OnDriveZ(SORVANE_EXE_PATH); }
 
-// Wine has no Windows Japanese faces: the window's faces are replaced by their
-// metric-compatible IPA faces, as a Japanese system would show them.
+// Wine has no Windows Japanese faces: the windows' faces are replaced by
+// faces of the same widths, as a Japanese system would show them.
 void MapJapaneseFaces() {
-  constexpr const wchar_t* kFaces[][2] = {{L"ＭＳ Ｐゴシック", L"IPAPGothic"},
-                                           {L"ＭＳ ゴシック", L"IPAGothic"},
-                                           {L"ＭＳ Ｐ明朝", L"IPAPMincho"},
-                                           {L"ＭＳ 明朝", L"IPAMincho"}};
   HKEY key;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Fonts\\Replacements", 0, nullptr, 0, KEY_SET_VALUE,
                       nullptr, &key, nullptr) != ERROR_SUCCESS) {
     throw std::runtime_error("cannot open Wine's font replacements");
   }
-  for (const auto& [face, replacement] : kFaces) {
+  for (const auto& [face, replacement] : kStandInFaces) {
     RegSetValueExW(key, face, 0, REG_SZ, reinterpret_cast<const BYTE*>(replacement),
                    static_cast<DWORD>((wcslen(replacement) + 1) * sizeof(wchar_t)));
   }

@@ -54,3 +54,14 @@ class SorvaneProcess {
 };
 
 inline constexpr wchar_t kSorvaneTitle[] = L"Sorvane Ver.1.21b";
+
+// The faces Sorvane.exe is given under Wine for the Windows Japanese faces.
+// The mincho and the fixed gothic are their metric-compatible IPA faces. The
+// windows' own face, "ＭＳ Ｐゴシック" at 12 px, is drawn by Windows from its
+// bitmaps, whose digits are 6 px wide; IPA P Gothic's are 8 px there and fill
+// a number field that Windows leaves room in, where Ume P Gothic is drawn to
+// the bitmaps' widths.
+inline constexpr const wchar_t* kStandInFaces[][2] = {{L"ＭＳ Ｐゴシック", L"Ume P Gothic"},
+                                                      {L"ＭＳ ゴシック", L"IPAGothic"},
+                                                      {L"ＭＳ Ｐ明朝", L"IPAPMincho"},
+                                                      {L"ＭＳ 明朝", L"IPAMincho"}};

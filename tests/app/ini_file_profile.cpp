@@ -1,12 +1,11 @@
-#include "app/ini_file_profile.h"
+#include "tests/app/ini_file_profile.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
-#include "dxf/code_page.h"
-#include "dxf/replace_file.h"
+#include "platform/output_files.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ std::u16string Joined(const Lines& lines) {
 std::vector<std::u16string> IniFileProfile::ReadLines() const {
   std::ifstream in(file_, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::u16string text = DecodeFromCodePage(bytes, codePage_);
+  const std::u16string text = codePage_.Decode(bytes);
   Lines lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -114,5 +113,7 @@ void IniFileProfile::WriteValue(std::u16string_view section, std::u16string_view
     lines.push_back(u"[" + std::u16string(section) + u"]");
     lines.push_back(std::move(line));
   }
-  ReplaceFileContents(file_, EncodeToCodePage(Joined(lines), codePage_));
+  const std::unique_ptr<OutputFile> file = OpenReplacement(file_);
+  file->Write(codePage_.Encode(Joined(lines)));
+  file->Finish();
 }

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "app/profile.h"
+#include "engine/code_page.h"
 
 class IniFileProfile final : public Profile {
  public:
-  IniFileProfile(std::filesystem::path file, unsigned codePage) : file_(std::move(file)), codePage_(codePage) {}
+  IniFileProfile(std::filesystem::path file, const CodePage& codePage) : file_(std::move(file)), codePage_(codePage) {}
 
  protected:
   // As the Windows functions read: sections and keys matched without regard
@@ -29,5 +30,5 @@ class IniFileProfile final : public Profile {
   std::vector<std::u16string> ReadLines() const;
 
   std::filesystem::path file_;
-  unsigned codePage_;
+  const CodePage& codePage_;
 };
