@@ -8,6 +8,7 @@ is read even-odd, the glyphs are merged, and GEOS offsets the result. The
 tolerance is the outline's own flattening, measured as the distance between
 the plain lettering at the run's division count and at a much finer one."""
 
+import math
 import os
 import subprocess
 import tempfile
@@ -250,15 +251,23 @@ class RegionAgainstGeos(unittest.TestCase):
         self.assertNotIn('"l"', notices)
 
     def test_hatch_fills_the_merged_region(self):
-        entities, _ = self.lettering.run(["--union", "--hatch", "--no-outline", "--pitch", "0.2"], "WW")
-        self.assertFalse([e for e in entities if e.dxftype() == "POLYLINE"])
-        region = merged(self.lettering.glyphs([], "WW"))
-        lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]) for e in entities]
-        self.assertTrue(lines)
-        covered = sum(line.length for line in lines) * 0.2
-        self.assertLess(abs(covered - region.area), 0.03 * region.area)
-        for line in lines:
-            self.assertLess(region.distance(line.interpolate(0.5, normalized=True)), 1e-6)
+        # Plain, at an angle, and the merged region of a two-column vertical text.
+        for layout, text, angle in (([], "WW", 0), ([], "WW", 30), (["--vertical"], "営\n業", 0)):
+            with self.subTest(layout=layout, text=text, angle=angle):
+                args = [*layout, "--union", "--hatch", "--no-outline", "--pitch", "0.2", "--hatch-angle", str(angle)]
+                entities, _ = self.lettering.run(args, text)
+                self.assertFalse([e for e in entities if e.dxftype() == "POLYLINE"])
+                region = merged(self.lettering.glyphs(layout, text))
+                lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]) for e in entities]
+                self.assertTrue(lines)
+                covered = sum(line.length for line in lines) * 0.2
+                self.assertLess(abs(covered - region.area), 0.03 * region.area)
+                for line in lines:
+                    self.assertLess(region.distance(line.interpolate(0.5, normalized=True)), 1e-6)
+                    (x0, y0), (x1, y1) = line.coords
+                    # Across the hatch direction the ends differ by no more than the file's rounding.
+                    across = (y1 - y0) * math.cos(math.radians(angle)) - (x1 - x0) * math.sin(math.radians(angle))
+                    self.assertLess(abs(across), 1e-5)
 
 
 class BadOptions(unittest.TestCase):
