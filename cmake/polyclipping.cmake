@@ -7,13 +7,11 @@
 
 set(SORVANE_DEBIAN_SOURCES ${PROJECT_SOURCE_DIR}/build-deps/debian-src CACHE PATH
     "Debian source packages that scripts/install-deps.sh unpacks")
-file(GLOB polyclipping_source ${SORVANE_DEBIAN_SOURCES}/polyclipping-*/cpp/clipper.cpp
-     ${SORVANE_DEBIAN_SOURCES}/libpolyclipping-*/cpp/clipper.cpp)
+file(GLOB polyclipping_source ${SORVANE_DEBIAN_SOURCES}/libpolyclipping-*/cpp/clipper.cpp)
 if(NOT polyclipping_source)
   message(FATAL_ERROR "Clipper's Debian source is not in ${SORVANE_DEBIAN_SOURCES}: "
                       "run scripts/install-deps.sh, which unpacks it there")
 endif()
-list(GET polyclipping_source 0 polyclipping_source)
 get_filename_component(polyclipping_dir ${polyclipping_source} DIRECTORY)
 
 # Our code includes <polyclipping/clipper.hpp>, as Debian installs it.
