@@ -162,6 +162,9 @@ def signed_area(contour):
 
 
 class RegionAgainstGeos(unittest.TestCase):
+    # {operation: (largest share of the area, largest share of the tolerance)}
+    largest = {}
+
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
@@ -170,6 +173,9 @@ class RegionAgainstGeos(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
+        for operation, (area, distance) in cls.largest.items():
+            print(f"{operation}: symmetric difference at most {area:.2e} of the area, "
+                  f"boundaries apart at most {distance:.3f} of the tolerance")
 
     def flattening(self, args, text):
         coarse = merged(self.lettering.glyphs(args, text))
@@ -204,9 +210,12 @@ class RegionAgainstGeos(unittest.TestCase):
                     self.check_contours(ours)
                     reference = reference_of(reference_region)
                     region = region_of(ours)
-                    difference = region.symmetric_difference(reference).area
-                    self.assertLess(difference, 0.001 * reference.area)
-                    self.assertLess(boundary_distance(region, reference), tolerance)
+                    share = region.symmetric_difference(reference).area / reference.area
+                    apart = boundary_distance(region, reference) / tolerance
+                    self.assertLess(share, 0.001)
+                    self.assertLess(apart, 1)
+                    area, distance = self.largest.get(operation, (0, 0))
+                    self.largest[operation] = (max(area, share), max(distance, apart))
 
     def test_glyphs_that_touch_nothing_keep_their_vertices(self):
         glyphs = self.lettering.glyphs([], "回路")
