@@ -203,6 +203,7 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   SetText(Edit(sorvane, kHeightFieldPlace), L"12.5");
   ClickLater(Button(sorvane, kCreateButtonPlace));
   SaveDrawing(sorvane, L"A.DXF");
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the run's end leaves the pitch off";
 
   const std::string summary = DrawingSummary(folder_, "A.DXF");
   EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
@@ -231,6 +232,7 @@ TEST_F(SorvaneOnWine, HatchAngleAndCrossDrawTwoDirectionsAndComeBackAtTheNextSta
     SetText(Edit(sorvane, kHeightFieldPlace), L"10.0");
     ClickLater(Button(sorvane, kCreateButtonPlace));
     SaveDrawing(sorvane, L"A.DXF");
+    EXPECT_TRUE(IsWindowEnabled(angle)) << "the run's end opens the angle again";
     const std::string summary = DrawingSummary(folder_, "A.DXF");
     EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
     EXPECT_NE(summary.find("directions 30,120\n"), std::string::npos) << summary;
