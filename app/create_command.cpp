@@ -84,17 +84,16 @@ void Application::RunCreate(CreatePlace place) {
 }
 
 // The numbers first, before any output is chosen or the host is touched, so
-// that a field that is not a number ends the command at once. The hatch's
-// height and pitch are read here too. The window's hatch angle field is
-// stored only, as in version 1.21b, until the window lets the user edit it:
-// its lines stay horizontal.
+// that a field that is not a number ends the command at once. With hatching
+// on, the hatch's height, pitch and angle are read here too.
 Application::RunInputs Application::ReadRunInputs() {
   const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
                              form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
                              form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
   RunInputs inputs{DeriveOutlineParams(fields), std::nullopt};
   const std::u16string pitch = form_.FieldText(FormField::Pitch);
-  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, u"0"});
+  const std::u16string angle = form_.FieldText(FormField::HatchAngle);
+  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle, form_.IsChecked(FormCheck::CrossHatch)});
   return inputs;
 }
 

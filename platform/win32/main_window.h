@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/form.h"
@@ -38,6 +39,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
 
   std::u16string FieldText(FormField field) const override;
   void SetFieldText(FormField field, std::u16string_view text) override;
+  void SetFieldEnabled(FormField field, bool enabled) override;
   int DivisionCount() const override;
   void SetDivisionCount(int count) override;
   bool IsChecked(FormCheck box) const override;
@@ -78,6 +80,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void OnClose();
   void PaintPanels();
   bool NumberKeyPasses(WPARAM unit);
+  bool TakesInput(const ControlFacts& facts) const;
 
   std::u16string title_;
   FormEvents* events_ = nullptr;
@@ -90,4 +93,5 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   std::unique_ptr<AboutBox> about_;
   HWND focusBeforeDeactivation_ = nullptr;
   bool busy_ = false;
+  std::set<FormField> fieldsOff_;  // turned off by the handlers
 };

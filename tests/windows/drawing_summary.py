@@ -1,8 +1,10 @@
 """Prints what the Wine tests check in a drawing, read back by ezdxf: the
-audit's errors, the layers of the entities, the polyline count and the top of
-the lettering (the letter "A" stands on the baseline). The drawing carries no
+audit's errors, the layers of the entities, the polyline count, the top of
+the lettering (the letter "A" stands on the baseline) and the directions of
+the hatch lines in whole degrees from 0 to 179. The drawing carries no
 code page of its own: it is read in the system's, 932."""
 
+import math
 import sys
 
 import ezdxf
@@ -14,3 +16,7 @@ print(f"errors {len(auditor.errors)}")
 print(f"layers {','.join(sorted({e.dxf.layer for e in doc.modelspace()}))}")
 print(f"polylines {len(polylines)}")
 print(f"top {max(v.dxf.location.y for p in polylines for v in p.vertices):.6f}")
+lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+directions = {round(math.degrees(math.atan2(e.dxf.end.y - e.dxf.start.y, e.dxf.end.x - e.dxf.start.x))) % 180
+              for e in lines}
+print(f"directions {','.join(str(d) for d in sorted(directions))}")
