@@ -10,7 +10,6 @@
 namespace {
 
 // The fields that shape the hatch, open to input only while hatching is on.
-constexpr FormField kHatchFields[] = {FormField::Pitch, FormField::HatchAngle};
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void Application::WindowCreated() {
     values_.dxfMode = false;
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
-    EnableHatchFields(form_.IsChecked(FormCheck::Hatch));
+    EnableHatchAngle(form_.IsChecked(FormCheck::Hatch));
     UseTextFont(form_.TextFont());
     ShowFaceName(form_.TextFont().face);
   });
@@ -105,7 +104,8 @@ void Application::SetCheck(FormCheck box, bool checked) {
 }
 
 // "輪郭線不要" and "ｸﾛｽ" imply "ﾊｯﾁﾝｸﾞする": checking either checks it,
-// clearing it clears both. The hatch's fields follow "ﾊｯﾁﾝｸﾞする".
+// clearing it clears both. The angle field follows "ﾊｯﾁﾝｸﾞする"; the
+// pitch field stays open, as it always has.
 void Application::RunCheckHandler(FormCheck box) {
   const bool checked = form_.IsChecked(box);
   switch (box) {
@@ -122,13 +122,13 @@ void Application::RunCheckHandler(FormCheck box) {
         SetCheck(FormCheck::NoOutline, false);
         SetCheck(FormCheck::CrossHatch, false);
       }
-      EnableHatchFields(checked);
+      EnableHatchAngle(checked);
       break;
   }
 }
 
-void Application::EnableHatchFields(bool enabled) {
-  for (const FormField field : kHatchFields) form_.SetFieldEnabled(field, enabled);
+void Application::EnableHatchAngle(bool enabled) {
+  form_.SetFieldEnabled(FormField::HatchAngle, enabled);
 }
 
 bool Application::NumberKeyPress(char16_t key) {

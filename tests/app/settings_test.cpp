@@ -42,7 +42,7 @@ TEST_F(SettingsTest, FirstStartShowsEveryDefaultAndWritesExactlyThoseAtExit) {
   EXPECT_FALSE(form_.checks[FormCheck::Hatch]);
   EXPECT_FALSE(form_.checks[FormCheck::DxfOut]);
   EXPECT_FALSE(form_.checks[FormCheck::CrossHatch]);
-  EXPECT_EQ(form_.fieldsEnabled, (std::map<FormField, bool>{{FormField::Pitch, false}, {FormField::HatchAngle, false}}));
+  EXPECT_EQ(form_.fieldsEnabled, (std::map<FormField, bool>{{FormField::HatchAngle, false}}));
   EXPECT_EQ(form_.createCaption, u"作成");
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ Ｐ明朝"}));
   EXPECT_EQ(glyphs_.faces.back(), form_.textFont);
@@ -91,7 +91,7 @@ TEST_P(CheckStarts, SettleAsTheCouplingsSay) {
   EXPECT_EQ(form_.checks[FormCheck::NoOutline], GetParam().noOutlineChecked);
   EXPECT_EQ(form_.checks[FormCheck::Hatch], GetParam().hatchChecked);
   EXPECT_EQ(form_.checks[FormCheck::CrossHatch], GetParam().crossChecked);
-  EXPECT_EQ(form_.fieldsEnabled[FormField::Pitch], GetParam().hatchChecked);
+  EXPECT_FALSE(form_.fieldsEnabled.contains(FormField::Pitch));
   EXPECT_EQ(form_.fieldsEnabled[FormField::HatchAngle], GetParam().hatchChecked);
 }
 

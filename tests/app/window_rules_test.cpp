@@ -49,12 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CouplingCase{"CheckingCrossLeavesNoOutlineClear", false, true, false, CrossHatch, false, true, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// The pitch and the angle take input only while hatching is on, whichever
-// box turned it on or off.
-TEST_F(AppTest, HatchFieldsFollowHatching) {
+// The angle takes input only while hatching is on, whichever box turned it
+// on or off; the pitch field is never switched off.
+TEST_F(AppTest, HatchAngleFollowsHatching) {
   const auto hatchFieldsEnabled = [this](bool enabled) {
-    return form_.fieldsEnabled ==
-           std::map<FormField, bool>{{FormField::Pitch, enabled}, {FormField::HatchAngle, enabled}};
+    return form_.fieldsEnabled == std::map<FormField, bool>{{FormField::HatchAngle, enabled}};
   };
   EXPECT_TRUE(hatchFieldsEnabled(false)) << "off at start-up with hatching clear";
   form_.checks[FormCheck::CrossHatch] = true;

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ControlCase{"DivisionUpDown", UPDOWN_CLASSW, kDivisionUpDownPlace, L"", false, true},
                     ControlCase{"NoOutlineBox", L"Button", kNoOutlineBoxPlace, L"輪郭線不要", false, true},
                     ControlCase{"HatchBox", L"Button", kHatchBoxPlace, L"ﾊｯﾁﾝｸﾞする", false, true},
-                    ControlCase{"PitchField", L"Edit", kPitchFieldPlace, nullptr, true, false},
+                    ControlCase{"PitchField", L"Edit", kPitchFieldPlace, nullptr, true, true},
                     ControlCase{"CrossHatchBox", L"Button", kCrossHatchBoxPlace, L"ｸﾛｽ", false, true},
                     ControlCase{"HatchAngleField", L"Edit", kHatchAngleFieldPlace, nullptr, true, false},
                     ControlCase{"DxfOutBox", L"Button", kDxfOutBoxPlace, L"DXFOUT", false, true},
@@ -185,15 +185,14 @@ void Toggle(HWND window, HWND box) {
 }
 
 // Tab steps from the text field round the window and back to it, with
-// hatching off and on: the pitch and the angle take the focus only while
-// hatching is on.
+// hatching off and on: the angle takes the focus only while hatching is on.
 TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
   const std::vector<Place> common = {kTextFieldPlace,     kDxfOutBoxPlace,   kCreateButtonPlace, kConvertButtonPlace,
                                      kFontButtonPlace,    kHeightFieldPlace, kWidthFieldPlace,   kObliqueFieldPlace,
-                                     kDivisionFieldPlace, kHatchBoxPlace,    kNoOutlineBoxPlace};
+                                     kDivisionFieldPlace, kHatchBoxPlace,    kNoOutlineBoxPlace, kPitchFieldPlace};
   std::vector<Place> hatchingOff = common, hatchingOn = common;
   hatchingOff.insert(hatchingOff.end(), {kCrossHatchBoxPlace, kTextFieldPlace});
-  hatchingOn.insert(hatchingOn.end(), {kPitchFieldPlace, kCrossHatchBoxPlace, kHatchAngleFieldPlace, kTextFieldPlace});
+  hatchingOn.insert(hatchingOn.end(), {kCrossHatchBoxPlace, kHatchAngleFieldPlace, kTextFieldPlace});
   const HWND hatch = Control(L"Button", kHatchBoxPlace);
   ASSERT_TRUE(hatch);
   for (const std::vector<Place>* expected : {&hatchingOff, &hatchingOn}) {

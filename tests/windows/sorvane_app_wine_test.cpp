@@ -110,8 +110,8 @@ TEST_F(SorvaneOnWine, FirstStartShowsTheDefaultsAndWritesExactlyThemAtExit) {
   EXPECT_FALSE(Checked(Button(sorvane, kHatchBoxPlace)));
   EXPECT_FALSE(Checked(Button(sorvane, kNoOutlineBoxPlace)));
   EXPECT_FALSE(Checked(Button(sorvane, kCrossHatchBoxPlace)));
-  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the hatch's fields wait for hatching";
-  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kHatchAngleFieldPlace)));
+  EXPECT_TRUE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the pitch is open, as it always was";
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kHatchAngleFieldPlace))) << "the angle waits for hatching";
   EXPECT_EQ(ControlText(Button(sorvane, kCreateButtonPlace)), L"作成");
   EXPECT_EQ(ControlText(At(sorvane, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝");
   ASSERT_FALSE(folder_.Has(L"Sorvane.ini"));
@@ -203,7 +203,8 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   SetText(Edit(sorvane, kHeightFieldPlace), L"12.5");
   ClickLater(Button(sorvane, kCreateButtonPlace));
   SaveDrawing(sorvane, L"A.DXF");
-  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the run's end leaves the pitch off";
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kHatchAngleFieldPlace))) << "the run's end leaves the angle off";
+  EXPECT_TRUE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "and the pitch on";
 
   const std::string summary = DrawingSummary(folder_, "A.DXF");
   EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
