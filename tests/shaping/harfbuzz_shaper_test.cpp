@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -218,19 +219,54 @@ TEST(HarfBuzzShaper, TheEmBoxMiddleIsTheTypographicMiddleOfAJapaneseFace) {
   }
 }
 
-// A source that gives the face's tables only one by one, as GDI does.
+// A source that gives the face's tables only one by one, as GDI does, and
+// counts the copies asked of it.
 class TablesOnly final : public GlyphSource {
  public:
   explicit TablesOnly(const GlyphSource& source) : source_(source) {}
   void SetFace(const FaceStyle&) override {}
   std::vector<std::uint8_t> NativeOutline(char32_t) override { return {}; }
   int AdvanceWidth(char32_t) override { return 0; }
-  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override { return source_.FaceTable(tag); }
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override {
+    ++copies_[tag];
+    return source_.FaceTable(tag);
+  }
   int PixelsPerEm() const override { return source_.PixelsPerEm(); }
+  const std::map<std::uint32_t, int>& Copies() const { return copies_; }
 
  private:
   const GlyphSource& source_;
+  mutable std::map<std::uint32_t, int> copies_;
 };
+
+constexpr std::uint32_t Tag(const char (&name)[5]) {
+  return static_cast<std::uint32_t>(name[0]) << 24 | static_cast<std::uint32_t>(name[1]) << 16 |
+         static_cast<std::uint32_t>(name[2]) << 8 | static_cast<std::uint32_t>(name[3]);
+}
+
+std::string TagName(std::uint32_t tag) {
+  return {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
+          static_cast<char>(tag)};
+}
+
+// A line of text costs a copy of each table it needs, once, and none of the
+// glyph outlines, the largest tables of a face, which only a column's
+// origins need.
+TEST(HarfBuzzShaper, TablesAreCopiedOnceAndTheOutlinesOnlyForAColumn) {
+  const InstalledFont font = FindInstalledFont("IPAMincho");
+  FreeTypeGlyphSource glyphs;
+  glyphs.SetFontFile(font.file, font.index, false, false);
+  const TablesOnly copies(glyphs);
+  HarfBuzzShaper shaper(copies);
+  const ShapingFeatures kerned{.kerning = true};
+  for (int line = 0; line < 3; ++line) shaper.Shape(U"AVATAR 「東京」", RunDirection::kLeftToRight, kerned);
+  for (const auto& [tag, count] : copies.Copies()) EXPECT_EQ(count, 1) << TagName(tag);
+  EXPECT_TRUE(copies.Copies().contains(Tag("cmap")));
+  EXPECT_FALSE(copies.Copies().contains(Tag("glyf")));
+  EXPECT_FALSE(copies.Copies().contains(Tag("loca")));
+  shaper.Shape(U"「縦書き」", RunDirection::kTopToBottom, kerned);
+  EXPECT_EQ(copies.Copies().at(Tag("glyf")), 1);
+}
 
 TEST(HarfBuzzShaper, TablesCopiedOneByOneShapeAsTheFileReadInPlace) {
   // The monospaced face is the sixth of its collection, its Latin advances not the first face's.
