@@ -4,6 +4,7 @@
 // reference point on the baseline, Y up).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ struct FaceStyle {
   bool bold = false;
   bool italic = false;
   bool operator==(const FaceStyle&) const = default;
+};
+
+// A face's whole font file as bytes in memory, and the face's index in it (a
+// collection holds several faces).
+struct FontFileBytes {
+  std::span<const std::uint8_t> bytes;
+  unsigned faceIndex = 0;
 };
 
 class GlyphSource {
@@ -37,6 +45,12 @@ class GlyphSource {
   // 'GSUB' is 0x47535542), for a shaping engine; empty when the face has no
   // such table or the source cannot read tables.
   virtual std::vector<std::uint8_t> FaceTable(std::uint32_t) const { return {}; }
+
+  // The face's font file where the source holds it in memory, valid while it
+  // keeps the face: a shaping engine reads the tables it needs in place
+  // instead of copying each through FaceTable. Empty bytes where the source
+  // holds no such copy.
+  virtual FontFileBytes FaceFile() const { return {}; }
 
   // The em in cell units, the scale of outlines and advances; 0 where unknown.
   virtual int PixelsPerEm() const { return 0; }

@@ -24,6 +24,7 @@ struct ShapedGlyph {
   std::uint32_t cluster = 0;  // index in the run of the first character it stands for
   GlyphPoint offset;        // from the pen to the glyph's horizontal origin
   GlyphPoint advance;       // how far the pen moves after it
+  friend bool operator==(const ShapedGlyph&, const ShapedGlyph&) = default;
 };
 
 class TextShaper {

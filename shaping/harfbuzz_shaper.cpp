@@ -42,6 +42,20 @@ hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* source) {
                         [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); });
 }
 
+// The face over the font file the source holds in memory, whose tables
+// HarfBuzz then reads in place; otherwise over copies of the tables it asks
+// for, one by one.
+HbFace FaceOf(const GlyphSource& glyphs) {
+  const FontFileBytes file = glyphs.FaceFile();
+  if (file.bytes.empty()) {
+    return HbFace(hb_face_create_for_tables(ReferenceTable, const_cast<GlyphSource*>(&glyphs), nullptr));
+  }
+  const HbBlob blob(hb_blob_create(reinterpret_cast<const char*>(file.bytes.data()),
+                                   static_cast<unsigned>(file.bytes.size()), HB_MEMORY_MODE_READONLY, nullptr,
+                                   nullptr));
+  return HbFace(hb_face_create(blob.get(), file.faceIndex));
+}
+
 }  // namespace
 
 struct HarfBuzzShaper::Font {
@@ -50,7 +64,7 @@ struct HarfBuzzShaper::Font {
 };
 
 HarfBuzzShaper::HarfBuzzShaper(const GlyphSource& glyphs) : font_(std::make_unique<Font>()) {
-  font_->face.reset(hb_face_create_for_tables(ReferenceTable, const_cast<GlyphSource*>(&glyphs), nullptr));
+  font_->face = FaceOf(glyphs);
   const unsigned unitsPerEm = hb_face_get_upem(font_->face.get());
   if (hb_face_get_glyph_count(font_->face.get()) == 0 || glyphs.PixelsPerEm() <= 0) {
     throw FontError("the face gives no font tables to shape with");

@@ -53,6 +53,8 @@ std::vector<std::uint8_t> FreeTypeGlyphSource::FaceTable(std::uint32_t tag) cons
   return face_ ? face_->FaceTable(tag) : std::vector<std::uint8_t>{};
 }
 
+FontFileBytes FreeTypeGlyphSource::FaceFile() const { return face_ ? face_->FaceFile() : FontFileBytes{}; }
+
 int FreeTypeGlyphSource::PixelsPerEm() const { return face_ ? face_->PixelsPerEm() : 0; }
 
 std::string FreeTypeGlyphSource::UsedFaceDescription() const {

@@ -37,6 +37,7 @@ class FreeTypeGlyphSource final : public GlyphSource {
   int AdvanceWidth(char32_t code) override;
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
   std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;
+  FontFileBytes FaceFile() const override;
   int PixelsPerEm() const override;
 
   // Family, style and file of the face in use (UTF-8).

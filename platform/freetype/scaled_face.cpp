@@ -59,6 +59,13 @@ std::vector<std::uint8_t> ScaledFace::FaceTable(std::uint32_t tag) const {
   return bytes;
 }
 
+FontFileBytes ScaledFace::FaceFile() const {
+  const FT_Stream stream = face_->stream;
+  if (stream == nullptr || stream->base == nullptr) return {};
+  // The low 16 bits of the index number the face in a collection.
+  return {{stream->base, stream->size}, static_cast<unsigned>(face_->face_index & 0xFFFF)};
+}
+
 std::string ScaledFace::Description() const {
   std::string text = NameOr(face_->family_name, "(unnamed family)") + " " +
                      NameOr(face_->style_name, "(unnamed style)") + " (" + file_.string();

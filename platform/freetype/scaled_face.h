@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/glyph_source.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/gdi_scale.h"
 #include "platform/freetype/synthetic_style.h"
@@ -27,6 +28,9 @@ class ScaledFace {
 
   // A table of the face's file; empty when there is none.
   std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const;
+  // The file as FreeType holds it in memory (mapped); empty bytes when
+  // FreeType reads it piece by piece instead.
+  FontFileBytes FaceFile() const;
   int PixelsPerEm() const { return scale_.PixelsPerEm(); }
 
   // Family, style and file (UTF-8), and the style synthesised.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -83,12 +84,20 @@ std::vector<ToolGlyph> HbShape(const InstalledFont& font, const std::string& tex
 }
 
 // What the test needs of the face, read with FreeType: its em, the cell scale
-// a Windows font of cell height 200 has, and the middle of the em box.
+// a Windows font of cell height 200 has, the middle of its typographic ascent
+// and descent, and the middle of the em box. The em box is the BASE table's
+// where the face has one (the Japanese faces set it at their typographic
+// ascent and descent, as a test below checks); otherwise it spans the font's
+// ascent and descent, the typographic ones where the OS/2 table says to use
+// them, else the horizontal header's.
 struct FaceFacts {
   double unitsPerEm = 0;
   double pixelsPerEm = 0;
+  double typoMiddle = 0;   // font units
   double emBoxMiddle = 0;  // font units
 };
+
+constexpr unsigned kUseTypoMetrics = 1u << 7;  // of the OS/2 fsSelection bits
 FaceFacts FactsOf(const InstalledFont& font) {
   FT_Library library = nullptr;
   FT_Init_FreeType(&library);
@@ -98,7 +107,12 @@ FaceFacts FactsOf(const InstalledFont& font) {
   FaceFacts facts;
   facts.unitsPerEm = face->units_per_EM;
   facts.pixelsPerEm = std::round(200.0 * face->units_per_EM / (os2->usWinAscent + os2->usWinDescent));
-  facts.emBoxMiddle = (os2->sTypoAscender + os2->sTypoDescender) / 2.0;
+  const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+  FT_ULong baseLength = 0;
+  const bool hasBase = FT_Load_Sfnt_Table(face, FT_MAKE_TAG('B', 'A', 'S', 'E'), 0, nullptr, &baseLength) == 0;
+  facts.typoMiddle = (os2->sTypoAscender + os2->sTypoDescender) / 2.0;
+  facts.emBoxMiddle = hasBase || (os2->fsSelection & kUseTypoMetrics) != 0 ? facts.typoMiddle
+                                                                            : (hhea->Ascender + hhea->Descender) / 2.0;
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   return facts;
@@ -184,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {.proportional = true, .vertical = true}, {{"「ほら、ここです。」", true}}},
         ShapeCase{"VerticalHalfWidthDigits", "IPAGothic", "第12号、No.5", Vertical(),
                   {{"第", true}, {"12", false, true}, {"号、", true}, {"No.5", false, true}}},
+        // No vertical metrics (vhea, vmtx, VORG): the font's default advance and
+        // origins, from its horizontal ascent and descent and each glyph's box.
+        ShapeCase{"VerticalWithoutVerticalMetrics", "DejaVu Sans", "«Ωμέγα»—Å No.5", Vertical(),
+                  {{"«Ωμέγα»—Å", true}, {" No.5", false, true}}},
         // Fixed-width Japanese glyphs have no pairs to kern: kerning changes nothing.
         ShapeCase{"KerningLeavesFullWidthAlone", "IPAMincho", "日本語", Kerned(), {{"日本語"}}, false}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
@@ -196,8 +214,75 @@ TEST(HarfBuzzShaper, TheEmBoxMiddleIsTheTypographicMiddleOfAJapaneseFace) {
     glyphs.SetFontFile(font.file, font.index, false, false);
     const FaceFacts facts = FactsOf(font);
     EXPECT_NEAR(HarfBuzzShaper(glyphs).EmBoxMiddle(),
-                facts.emBoxMiddle * facts.pixelsPerEm / facts.unitsPerEm, 1e-9)
+                facts.typoMiddle * facts.pixelsPerEm / facts.unitsPerEm, 1e-9)
         << family;
+  }
+}
+
+// A source that gives the face's tables only one by one, as GDI does, and
+// counts the copies asked of it.
+class TablesOnly final : public GlyphSource {
+ public:
+  explicit TablesOnly(const GlyphSource& source) : source_(source) {}
+  void SetFace(const FaceStyle&) override {}
+  std::vector<std::uint8_t> NativeOutline(char32_t) override { return {}; }
+  int AdvanceWidth(char32_t) override { return 0; }
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override {
+    ++copies_[tag];
+    return source_.FaceTable(tag);
+  }
+  int PixelsPerEm() const override { return source_.PixelsPerEm(); }
+  const std::map<std::uint32_t, int>& Copies() const { return copies_; }
+
+ private:
+  const GlyphSource& source_;
+  mutable std::map<std::uint32_t, int> copies_;
+};
+
+constexpr std::uint32_t Tag(const char (&name)[5]) {
+  return static_cast<std::uint32_t>(name[0]) << 24 | static_cast<std::uint32_t>(name[1]) << 16 |
+         static_cast<std::uint32_t>(name[2]) << 8 | static_cast<std::uint32_t>(name[3]);
+}
+
+std::string TagName(std::uint32_t tag) {
+  return {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
+          static_cast<char>(tag)};
+}
+
+// A line of text costs a copy of each table it needs, once, and none of the
+// glyph outlines, the largest tables of a face, which only a column's
+// origins need.
+TEST(HarfBuzzShaper, TablesAreCopiedOnceAndTheOutlinesOnlyForAColumn) {
+  const InstalledFont font = FindInstalledFont("IPAMincho");
+  FreeTypeGlyphSource glyphs;
+  glyphs.SetFontFile(font.file, font.index, false, false);
+  const TablesOnly copies(glyphs);
+  HarfBuzzShaper shaper(copies);
+  const ShapingFeatures kerned{.kerning = true};
+  for (int line = 0; line < 3; ++line) shaper.Shape(U"AVATAR 「東京」", RunDirection::kLeftToRight, kerned);
+  for (const auto& [tag, count] : copies.Copies()) EXPECT_EQ(count, 1) << TagName(tag);
+  EXPECT_TRUE(copies.Copies().contains(Tag("cmap")));
+  EXPECT_FALSE(copies.Copies().contains(Tag("glyf")));
+  EXPECT_FALSE(copies.Copies().contains(Tag("loca")));
+  shaper.Shape(U"「縦書き」", RunDirection::kTopToBottom, kerned);
+  EXPECT_EQ(copies.Copies().at(Tag("glyf")), 1);
+}
+
+TEST(HarfBuzzShaper, TablesCopiedOneByOneShapeAsTheFileReadInPlace) {
+  // The monospaced face is the sixth of its collection, its Latin advances not the first face's.
+  for (const char* family : {"DejaVu Sans", "IPAMincho", "Noto Sans Mono CJK JP"}) {
+    const InstalledFont font = FindInstalledFont(family);
+    FreeTypeGlyphSource glyphs;
+    glyphs.SetFontFile(font.file, font.index, false, false);
+    ASSERT_FALSE(glyphs.FaceFile().bytes.empty()) << family;
+    const TablesOnly copies(glyphs);
+    HarfBuzzShaper inPlace(glyphs), copied(copies);
+    EXPECT_EQ(inPlace.EmBoxMiddle(), copied.EmBoxMiddle()) << family;
+    const std::u32string text = U"AVATAR 「縦書き」Ωμ";
+    for (const RunDirection direction : {RunDirection::kLeftToRight, RunDirection::kTopToBottom}) {
+      const ShapingFeatures kerned{.kerning = true};
+      EXPECT_EQ(inPlace.Shape(text, direction, kerned), copied.Shape(text, direction, kerned)) << family;
+    }
   }
 }
 

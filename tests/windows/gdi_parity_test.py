@@ -5,9 +5,10 @@ synthesise. The outlines: the same entities in the same order, every
 coordinate within 0.05 + 0.0002 x |c| drawing units at a height of 200 (GDI
 keeps its outlines on a grid of about 1/64, so the height of "A", and with it
 the scale, may differ in the fourth digit), the tolerance scaled with the
-height for the other heights. The hatch lines: at the same heights, every end
-within that tolerance of the other drawing's outline, about the same count and
-length. Their ends cannot be held to the coordinate tolerance themselves: a
+height for the other heights. The hatch lines: at the same heights (but for a
+line that runs along a horizontal edge of the other drawing's outline), every
+end within that tolerance of the other drawing's outline, about the same count
+and length. Their ends cannot be held to the coordinate tolerance themselves: a
 shallow edge turns a difference dy across it into dy / slope along the scan
 line, and a scan line grazing a vertex gains or loses a line. The largest
 differences are printed for every face and case.
@@ -33,15 +34,6 @@ SORVANE_LINUX = os.environ["SORVANE_LINUX"]
 WINE_RUN = os.environ["WINE_RUN"]
 
 FACES = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic", "DejaVu Sans", "DejaVu Serif")
-# Columns are held to parity on the Japanese faces, which carry vertical
-# metrics; on a Latin face without them the two systems place the glyphs of a
-# column apart.
-VERTICAL_FACES = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic")
-
-
-def face_cases(face):
-    """The cases lettered in the face."""
-    return [case for case in CASES if "--vertical" not in case[2] or face in VERTICAL_FACES]
 
 # (name, text, options): heights, widths, oblique, hatch, synthesised styles.
 CASES = (
@@ -254,7 +246,7 @@ class GdiParity(unittest.TestCase):
         )
         runs = {}
         for face in FACES:
-            for name, text, options in face_cases(face):
+            for name, text, options in CASES:
                 for system, command, env in systems:
                     path = os.path.join(self.dir.name, f"{face}-{name}-{system}.dxf")
                     runs[(face, name, system)] = (command, env, face, text, options, path)
@@ -295,6 +287,16 @@ class GdiParity(unittest.TestCase):
                 share = difference / tolerance_at(max(abs(a), abs(b)))
                 note_largest(GdiParity.largest_outline_share, key, share, message)
 
+    def assert_along_edge(self, start, end, index, tolerance_at, message):
+        """A line at a height where the other drawing has none must be one that grazes
+        a horizontal edge: in a column each glyph has its scan lines at heights of its
+        own, and one that runs along the glyph's edge falls in on one system and out on
+        the other. Every point of it lies within the tolerance of the other outline."""
+        for t in (0.25, 0.5, 0.75):
+            p = (start[0] + t * (end[0] - start[0]), start[1])
+            tolerance = tolerance_at(max(abs(p[0]), abs(p[1])))
+            self.assertLessEqual(index.distance(p, tolerance), tolerance, message)
+
     def compare_hatch(self, windows, linux, tolerance_at, key):
         where = " ".join(key)
         for mine, other, side in ((windows, linux, "Windows"), (linux, windows, "Linux")):
@@ -302,7 +304,8 @@ class GdiParity(unittest.TestCase):
             heights = sorted({end[0][1] for end in hatch_lines(other)})
             index = OutlineIndex(outline_segments(other))
             for start, end in lines:
-                self.assertTrue(any(abs(start[1] - y) <= tolerance_at(abs(y)) for y in heights), f"{where}: {side} line at {start[1]}")
+                if not any(abs(start[1] - y) <= tolerance_at(abs(y)) for y in heights):
+                    self.assert_along_edge(start, end, index, tolerance_at, f"{where}: {side} line at {start[1]}")
                 for p in (start, end):
                     tolerance = tolerance_at(max(abs(p[0]), abs(p[1])))
                     distance = index.distance(p, tolerance)
@@ -318,7 +321,7 @@ class GdiParity(unittest.TestCase):
     def test_same_drawing_on_both_systems(self):
         files = self.letter_all()
         for face in FACES:
-            for name, text, options in face_cases(face):
+            for name, text, options in CASES:
                 with self.subTest(face=face, case=name):
                     windows = entities(files[(face, name, "windows")])
                     linux = entities(files[(face, name, "linux")])
