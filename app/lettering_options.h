@@ -37,6 +37,14 @@ inline constexpr std::u16string_view kJoinName = u"角";
 inline constexpr std::u16string_view kMiterLimitName = u"留め限度";
 inline constexpr std::u16string_view kBordersName = u"縁取り";
 
+// The dialog's choices: the value kept and the caption shown.
+struct OptionChoice {
+  std::u16string_view value;
+  std::u16string_view caption;
+};
+inline constexpr OptionChoice kAlignmentChoices[] = {{u"left", u"左"}, {u"center", u"中央"}, {u"right", u"右"}};
+inline constexpr OptionChoice kJoinChoices[] = {{u"round", u"丸"}, {u"miter", u"留め"}, {u"square", u"角"}};
+
 // The face name label's suffix while any option is set.
 inline constexpr std::u16string_view kOptionsSetSuffix = u"  [詳細設定]";
 

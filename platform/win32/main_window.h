@@ -17,6 +17,7 @@
 #include "platform/win32/base_window.h"
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/main_window_layout.h"
+#include "platform/win32/options_dialog.h"
 #include "platform/win32/win32_handles.h"
 
 class MainWindow final : public BaseWindow<MainWindow>, public Form {
@@ -56,6 +57,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   bool AskYesNo(std::u16string_view text, std::u16string_view caption) override;
   void ShowError(std::u16string_view message) override;
   void ShowAbout() override;
+  std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) override;
 
  private:
   static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -75,6 +77,8 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void OnDpiChanged(UINT dpi, const RECT& suggested);
   void OnCommand(int id, int code);
   void OnContextMenu(LPARAM position);
+  void AddOptionsToSystemMenu();
+  static UINT TextFieldDialogCode(UINT usual, const MSG* message);
   void OnClose();
   void PaintPanels();
   bool NumberKeyPasses(WPARAM unit);
@@ -88,6 +92,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   OwnedMenu popup_;
   BarProgress progress_;
   std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<OptionsDialog> options_;
   HWND focusBeforeDeactivation_ = nullptr;
   bool busy_ = false;
 };
