@@ -1,7 +1,8 @@
 // Sorvane.exe with its handlers, driven from outside through its real windows
 // as a user drives it: the settings file at the first and second start, the
 // check-box couplings and the key filter, DXF mode with its save dialog and
-// message, the error box, and host mode against the simulated IJCAD.
+// message, the error box, the options dialog and a text of two lines, and host
+// mode against the simulated IJCAD.
 
 #include <windows.h>
 
@@ -191,6 +192,135 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   EXPECT_NE(summary.find("layers 0\n"), std::string::npos) << summary;
   EXPECT_NEAR(SummaryValue(summary, "top"), 12.5, 1e-6) << summary;
   ASSERT_TRUE(sorvane.Close());
+}
+
+// The options dialog's controls (platform/win32/options_dialog.cpp).
+constexpr int kVerticalBox = 501, kOffsetField = 507, kBordersField = 510;
+
+// Opens the options dialog through the system menu.
+HWND OpenOptions(const SorvaneProcess& sorvane) {
+  constexpr WPARAM kOptionsCommand = 0x0100;
+  PostMessageW(sorvane.Main(), WM_SYSCOMMAND, kOptionsCommand, 0);
+  return WaitForTopLevel(sorvane.Id(), L"SorvaneOptions", L"詳細設定");
+}
+
+void CloseOptions(const SorvaneProcess& sorvane, HWND options, int button) {
+  PostMessageW(options, WM_COMMAND, button, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"SorvaneOptions", L"詳細設定"));
+}
+
+// Ctrl+Enter as the user presses it: the window first, its text field focused.
+void PressCtrlEnter(HWND main) {
+  SetForegroundWindow(main);
+  Sleep(300);
+  INPUT keys[4]{};
+  const WORD codes[4] = {VK_CONTROL, VK_RETURN, VK_RETURN, VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = codes[i];
+    keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(4, keys, sizeof(INPUT));
+  Sleep(500);
+}
+
+// Saves the drawing under the name through the save dialog and accepts the message.
+void SaveAs(const SorvaneProcess& sorvane, const std::wstring& path) {
+  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
+  ASSERT_TRUE(save) << "the save dialog";
+  HWND name = GetDlgItem(save, 0x47c);
+  if (!name) name = GetDlgItem(save, 0x480);
+  ASSERT_TRUE(name);
+  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
+  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  PostMessageW(save, WM_COMMAND, IDOK, 0);
+  const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
+  ASSERT_TRUE(message);
+  PostMessageW(message, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+}
+
+// An offset and a border set in the dialog: the drawing has the grown letter
+// and its ring, the label says options are on, and all comes back after a restart.
+TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
+  {
+    SorvaneProcess first(folder_);
+    Click(Button(first, kDxfOutBoxPlace));
+    SetText(Edit(first, kTextFieldPlace), L"I");
+    SetText(Edit(first, kHeightFieldPlace), L"10");
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveAs(first, folder_.Path(L"plain.DXF"));
+
+    const HWND options = OpenOptions(first);
+    ASSERT_TRUE(options);
+    SetText(GetDlgItem(options, kOffsetField), L"0.5");
+    SetText(GetDlgItem(options, kBordersField), L"2");
+    Sleep(300);
+    TakeScreenshot(ScreenshotPath("options-dialog-set.png"));
+    CloseOptions(first, options, IDOK);
+    EXPECT_EQ(ControlText(At(first, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝  [詳細設定]");
+
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveAs(first, folder_.Path(L"ringed.DXF"));
+    ASSERT_TRUE(first.Close());
+  }
+  const std::string plain = DrawingSummary(folder_, "plain.DXF");
+  const std::string ringed = DrawingSummary(folder_, "ringed.DXF");
+  EXPECT_EQ(SummaryValue(ringed, "errors"), 0) << ringed;
+  EXPECT_EQ(SummaryValue(plain, "polylines"), 1) << plain;
+  EXPECT_EQ(SummaryValue(ringed, "polylines"), 2) << "the grown I and its ring\n" << ringed;
+  EXPECT_NEAR(SummaryValue(ringed, "widest"), SummaryValue(plain, "widest") + 2 * 2, 0.05) << plain << ringed;
+  const std::string settings = folder_.Read(L"Sorvane.ini");
+  EXPECT_NE(settings.find("Offset=0.5\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Borders=2\r\n"), std::string::npos) << settings;
+
+  SorvaneProcess second(folder_);
+  EXPECT_EQ(ControlText(At(second, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝  [詳細設定]");
+  const HWND options = OpenOptions(second);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(ControlText(GetDlgItem(options, kOffsetField)), L"0.5");
+  EXPECT_EQ(ControlText(GetDlgItem(options, kBordersField)), L"2");
+  CloseOptions(second, options, IDCANCEL);
+  ASSERT_TRUE(second.Close());
+}
+
+// Two lines typed with Ctrl+Enter and written vertically: two columns, each
+// four letters tall; the text and the option come back after a restart.
+TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
+  {
+    SorvaneProcess first(folder_);
+    Click(Button(first, kDxfOutBoxPlace));
+    SetText(Edit(first, kHeightFieldPlace), L"10");
+    const HWND text = Edit(first, kTextFieldPlace);
+    SetText(text, L"ABCD");
+    SendMessageW(text, EM_SETSEL, 4, 4);
+    PressCtrlEnter(first.Main());
+    TypeCharacters(text, L"EFGH");
+    ASSERT_EQ(ControlText(text), L"ABCD\r\nEFGH") << "Ctrl+Enter starts a line";
+
+    const HWND options = OpenOptions(first);
+    ASSERT_TRUE(options);
+    Click(GetDlgItem(options, kVerticalBox));
+    CloseOptions(first, options, IDOK);
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveAs(first, folder_.Path(L"columns.DXF"));
+    TakeScreenshot(ScreenshotPath("two-lines.png"));
+    ASSERT_TRUE(first.Close());
+  }
+  const std::string columns = DrawingSummary(folder_, "columns.DXF");
+  EXPECT_EQ(SummaryValue(columns, "errors"), 0) << columns;
+  EXPECT_GT(SummaryValue(columns, "height"), 3 * 10) << "four letters down each column\n" << columns;
+  EXPECT_GT(SummaryValue(columns, "width"), 10 * 1.5) << "two columns side by side\n" << columns;
+  EXPECT_LT(SummaryValue(columns, "width"), 10 * 3) << "two columns, not a line of four\n" << columns;
+  EXPECT_NE(folder_.Read(L"Sorvane.ini").find("Text=ABCD\\nEFGH\r\nTextEscaped=1\r\n"), std::string::npos);
+
+  SorvaneProcess second(folder_);
+  EXPECT_EQ(ControlText(Edit(second, kTextFieldPlace)), L"ABCD\r\nEFGH");
+  const HWND options = OpenOptions(second);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(Checked(GetDlgItem(options, kVerticalBox)));
+  CloseOptions(second, options, IDCANCEL);
+  ASSERT_TRUE(second.Close());
 }
 
 TEST_F(SorvaneOnWine, FieldThatIsNoNumberShowsTheErrorBoxAndTheWindowStaysUsable) {
