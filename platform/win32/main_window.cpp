@@ -27,7 +27,7 @@ HICON ProgramIcon() {
 constexpr wchar_t kOptionsMenuText[] = L"詳細設定…";
 
 // The edits' subclass identifiers: number fields filter keys, the text field
-// takes Ctrl+Enter.
+// answers the dialog keys as a single-line field.
 constexpr UINT_PTR kNumberFieldSubclass = 1;
 constexpr UINT_PTR kTextFieldSubclass = 2;
 
@@ -153,7 +153,17 @@ void MainWindow::Show(int showCommand) {
   SetFocus(Control(WindowControl::TextField));
 }
 
-bool MainWindow::TranslateDialogKeys(MSG& message) { return IsDialogMessageW(Window(), &message); }
+// Ctrl+Enter in the text field starts a line there before the dialog keys
+// are looked at.
+bool MainWindow::TranslateDialogKeys(MSG& message) {
+  const HWND text = Control(WindowControl::TextField);
+  if (message.hwnd == text && message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+      (GetKeyState(VK_CONTROL) & 0x8000)) {
+    SendMessageW(text, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
+    return true;
+  }
+  return IsDialogMessageW(Window(), &message);
+}
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -236,15 +246,6 @@ void MainWindow::PaintPanels() {
 
 bool MainWindow::NumberKeyPasses(WPARAM unit) { return events_ && events_->NumberKeyPress(static_cast<char16_t>(unit)); }
 
-// The text field answers the dialog keys as a single-line field does, so Tab
-// and Enter keep their ways; only Ctrl+Enter reaches it, as a line break.
-UINT MainWindow::TextFieldDialogCode(UINT usual, const MSG* message) {
-  if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN && (GetKeyState(VK_CONTROL) & 0x8000)) {
-    return usual | DLGC_WANTMESSAGE;
-  }
-  return usual & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-}
-
 // Every edit hands a right-click to the window's popup menu; number fields
 // pass typed characters through the application's key filter.
 LRESULT CALLBACK MainWindow::EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -253,15 +254,12 @@ LRESULT CALLBACK MainWindow::EditProcedure(HWND edit, UINT message, WPARAM wPara
   switch (message) {
     case WM_CHAR:
       if (id == kNumberFieldSubclass && !window.NumberKeyPasses(wParam)) return 0;
-      if (id == kTextFieldSubclass && wParam == u'\n') {  // Ctrl+Enter
-        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
-        return 0;
-      }
       break;
     case WM_GETDLGCODE:
+      // The text field answers the dialog keys as a single-line field does,
+      // so that Tab and Enter keep their ways.
       if (id == kTextFieldSubclass) {
-        const auto usual = static_cast<UINT>(DefSubclassProc(edit, message, wParam, lParam));
-        return TextFieldDialogCode(usual, reinterpret_cast<const MSG*>(lParam));
+        return DefSubclassProc(edit, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
       }
       break;
     case WM_CONTEXTMENU:

@@ -32,7 +32,8 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void Attach(FormEvents& events) { events_ = &events; }
   // Shows the window with the text field focused.
   void Show(int showCommand);
-  // Tab, Shift+Tab and the arrow keys move between the controls.
+  // Tab, Shift+Tab and the arrow keys move between the controls; Ctrl+Enter
+  // starts a line in the text field.
   bool TranslateDialogKeys(MSG& message);
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -78,7 +79,6 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void OnCommand(int id, int code);
   void OnContextMenu(LPARAM position);
   void AddOptionsToSystemMenu();
-  static UINT TextFieldDialogCode(UINT usual, const MSG* message);
   void OnClose();
   void PaintPanels();
   bool NumberKeyPasses(WPARAM unit);

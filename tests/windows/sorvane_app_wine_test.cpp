@@ -220,7 +220,7 @@ void PressCtrlEnter(HWND main) {
     keys[i].ki.wVk = codes[i];
     keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
   }
-  SendInput(4, keys, sizeof(INPUT));
+  ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
   Sleep(500);
 }
 
@@ -293,6 +293,9 @@ TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
     SetText(Edit(first, kHeightFieldPlace), L"10");
     const HWND text = Edit(first, kTextFieldPlace);
     SetText(text, L"ABCD");
+    // A click into the field focuses it (the click on DXFOUT focused the box).
+    SendMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(text, WM_LBUTTONUP, 0, 0);
     SendMessageW(text, EM_SETSEL, 4, 4);
     PressCtrlEnter(first.Main());
     TypeCharacters(text, L"EFGH");
