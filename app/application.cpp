@@ -8,6 +8,13 @@
 #include "app/option_settings.h"
 #include "app/settings.h"
 
+namespace {
+
+// The fields that shape the hatch, open to input only while hatching is on.
+constexpr FormField kHatchFields[] = {FormField::Pitch, FormField::HatchAngle};
+
+}  // namespace
+
 // The window is busy and the record refuses a second command while one runs.
 // What reached the window while the command ran, outside its waits' pumping,
 // is handled before the window turns idle: under the busy rules, which drop
@@ -45,6 +52,7 @@ void Application::WindowCreated() {
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
     values_.options = ReadOptionSettings(settings_);
+    EnableHatchFields(form_.IsChecked(FormCheck::Hatch));
     UseTextFont(form_.TextFont());
     ShowFaceName(form_.TextFont().face);
   });
@@ -101,8 +109,8 @@ void Application::SetCheck(FormCheck box, bool checked) {
   RunCheckHandler(box);
 }
 
-// "輪郭線不要" implies "ﾊｯﾁﾝｸﾞする": checking the first checks the second,
-// clearing the second clears the first.
+// "輪郭線不要" and "ｸﾛｽ" imply "ﾊｯﾁﾝｸﾞする": checking either checks it,
+// clearing it clears both. The hatch's fields follow "ﾊｯﾁﾝｸﾞする".
 void Application::RunCheckHandler(FormCheck box) {
   const bool checked = form_.IsChecked(box);
   switch (box) {
@@ -111,12 +119,21 @@ void Application::RunCheckHandler(FormCheck box) {
       form_.SetCreateCaption(checked ? kCreateCaptionDxf : kCreateCaptionHost);
       break;
     case FormCheck::NoOutline:
+    case FormCheck::CrossHatch:
       if (checked) SetCheck(FormCheck::Hatch, true);
       break;
     case FormCheck::Hatch:
-      if (!checked) SetCheck(FormCheck::NoOutline, false);
+      if (!checked) {
+        SetCheck(FormCheck::NoOutline, false);
+        SetCheck(FormCheck::CrossHatch, false);
+      }
+      EnableHatchFields(checked);
       break;
   }
+}
+
+void Application::EnableHatchFields(bool enabled) {
+  for (const FormField field : kHatchFields) form_.SetFieldEnabled(field, enabled);
 }
 
 bool Application::NumberKeyPress(char16_t key) {

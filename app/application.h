@@ -56,6 +56,7 @@ class Application final : public FormEvents {
   void ChooseFont();
   void SetCheck(FormCheck box, bool checked);
   void RunCheckHandler(FormCheck box);
+  void EnableHatchFields(bool enabled);
   void UseTextFont(const FaceStyle& font);
   void ShowFaceName(std::u16string_view face);
   void ShowLabel();

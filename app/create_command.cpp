@@ -71,6 +71,14 @@ std::optional<DrawingPoint> PickedPoint(std::u16string reply) {
   return point;
 }
 
+// The text followed by ".DXF"; a line break, which no file name holds,
+// becomes a blank.
+std::u16string OfferedSaveName(std::u16string_view text) {
+  std::u16string name(text);
+  std::ranges::replace_if(name, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
+  return name + std::u16string(kSaveNameSuffix);
+}
+
 // The region's refusal of an offset or border names the dialog's field.
 void DrawRegion(const LetteringRegion& region, const OutlineParams& params, const LayoutContext& context) {
   try {
@@ -99,17 +107,16 @@ void Application::RunCreate(CreatePlace place) {
 
 // The numbers and the options dialog's values first, before any output is
 // chosen or the host is touched, so that a field that is not a number ends the
-// command at once. The hatch's
-// height and pitch are read here too. The window's hatch angle field is
-// stored only, as in version 1.21b, until the window lets the user edit it:
-// its lines stay horizontal.
+// command at once. With hatching on, the hatch's height, pitch and angle are
+// read here too.
 Application::RunInputs Application::ReadRunInputs() {
   const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
                              form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
                              form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
   RunInputs inputs{DeriveOutlineParams(fields), std::nullopt, LayoutOptionsOf(values_.options), std::nullopt};
   const std::u16string pitch = form_.FieldText(FormField::Pitch);
-  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, u"0"});
+  const std::u16string angle = form_.FieldText(FormField::HatchAngle);
+  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle, form_.IsChecked(FormCheck::CrossHatch)});
   if (RegionOptions region = RegionOptionsOf(values_.options); region.Any()) inputs.region.emplace(std::move(region));
   return inputs;
 }
@@ -119,7 +126,7 @@ Application::RunInputs Application::ReadRunInputs() {
 bool Application::ChooseOutput(std::u16string_view text) {
   if (values_.dxfMode) {
     const std::optional<std::u16string> chosen =
-        form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
+        form_.AskSaveName(OfferedSaveName(text));
     if (!chosen) return false;
     values_.outputPath = std::filesystem::path(*chosen);
     values_.currentLayer = kDxfModeLayer;

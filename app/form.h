@@ -18,6 +18,8 @@ class Form {
 
   virtual std::u16string FieldText(FormField field) const = 0;
   virtual void SetFieldText(FormField field, std::u16string_view text) = 0;
+  // A field that is off takes no input, busy or not; every field starts on.
+  virtual void SetFieldEnabled(FormField field, bool enabled) = 0;
 
   // The curve division count of the up-down, which its field shows; the
   // control keeps it within kFewestDivisions to kMostDivisions.

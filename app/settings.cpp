@@ -26,10 +26,11 @@ struct Setting {
 };
 
 // The order is the file's and the start-up's: the check boxes in this order
-// let their handlers settle "NoOutLine" before "Haatch" is read. The keys are
-// spelled as version 1.21b spelled them ("Haatch", "NoOutLine"), so that its
-// settings files are read and written as they are. A missing key takes the
-// control table's default.
+// let their handlers settle "NoOutLine" and "CrossHatch" before "Haatch" is
+// read. The keys are spelled as version 1.21b spelled them ("Haatch",
+// "NoOutLine"), so that its settings files are read and written as they are;
+// "CrossHatch" is this version's own, and a file without it starts with the
+// box clear. A missing key takes the control table's default.
 constexpr Setting kSettings[] = {
     {.key = u"TextH", .kind = SettingKind::Text, .field = FormField::Height},
     {.key = u"TextW", .kind = SettingKind::Text, .field = FormField::Width},
@@ -38,6 +39,7 @@ constexpr Setting kSettings[] = {
     {.key = u"HatchP", .kind = SettingKind::Text, .field = FormField::Pitch},
     {.key = u"HatchR", .kind = SettingKind::Text, .field = FormField::HatchAngle},
     {.key = u"NoOutLine", .kind = SettingKind::Check, .check = FormCheck::NoOutline},
+    {.key = u"CrossHatch", .kind = SettingKind::Check, .check = FormCheck::CrossHatch},
     {.key = u"Haatch", .kind = SettingKind::Check, .check = FormCheck::Hatch},
     {.key = u"DxfOut", .kind = SettingKind::Check, .check = FormCheck::DxfOut},
     {.key = u"Text", .kind = SettingKind::Lines, .field = FormField::Text},

@@ -26,8 +26,9 @@ constexpr ControlFacts kControls[] = {
     {.control = NoOutlineBox, .check = FormCheck::NoOutline, .text = u"輪郭線不要", .disabledWhileBusy = true},
     {.control = PitchField, .field = FormField::Pitch, .text = u"2.0", .disabledWhileBusy = true,
      .numberKeysOnly = true},
-    // Stored only: the field never takes input.
-    {.control = HatchAngleField, .field = FormField::HatchAngle, .text = u"0.0", .numberKeysOnly = true},
+    {.control = CrossHatchBox, .check = FormCheck::CrossHatch, .text = u"ｸﾛｽ", .disabledWhileBusy = true},
+    {.control = HatchAngleField, .field = FormField::HatchAngle, .text = u"0.0", .disabledWhileBusy = true,
+     .numberKeysOnly = true},
     {.control = DivisionUpDown, .disabledWhileBusy = true},
     {.control = HeightLabel, .text = u"文字高さ"},
     {.control = WidthLabel, .text = u"横幅係数"},

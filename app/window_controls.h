@@ -17,14 +17,15 @@ enum class FormField {
   Text,        // the large field: the text to letter
   Division,    // "曲線分割数", the curve division count the up-down shows
   Pitch,       // "ﾋﾟｯﾁ", the hatch pitch
-  HatchAngle,  // "角度", the hatch angle (stored only)
+  HatchAngle,  // "角度", the hatch lines' angle in degrees
 };
 
-// The three check boxes; each starts clear.
+// The four check boxes; each starts clear.
 enum class FormCheck {
-  DxfOut,     // "DXFOUT"
-  Hatch,      // "ﾊｯﾁﾝｸﾞする"
-  NoOutline,  // "輪郭線不要"
+  DxfOut,      // "DXFOUT"
+  Hatch,       // "ﾊｯﾁﾝｸﾞする"
+  NoOutline,   // "輪郭線不要"
+  CrossHatch,  // "ｸﾛｽ", a second family of hatch lines at right angles
 };
 
 // The three push buttons.
@@ -47,6 +48,7 @@ enum class WindowControl {
   HatchBox,
   NoOutlineBox,
   PitchField,
+  CrossHatchBox,
   HatchAngleField,
   DivisionUpDown,
   HeightLabel,

@@ -315,11 +315,28 @@ void MainWindow::Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
 
 void MainWindow::Restore() { ShowWindow(Window(), SW_RESTORE); }
 
+void MainWindow::SetFieldEnabled(FormField field, bool enabled) {
+  if (enabled) {
+    fieldsOff_.erase(field);
+  } else {
+    fieldsOff_.insert(field);
+  }
+  const ControlFacts& facts = FieldControl(field);
+  EnableWindow(Control(facts.control), TakesInput(facts));
+}
+
 void MainWindow::SetBusy(bool busy) {
   busy_ = busy;
   for (const ControlFacts& facts : WindowControls()) {
-    if (facts.disabledWhileBusy) EnableWindow(Control(facts.control), !busy);
+    if (facts.disabledWhileBusy) EnableWindow(Control(facts.control), TakesInput(facts));
   }
+}
+
+// A control refuses input while the window is busy, if it is one of those
+// that start or change a command, and while the handlers keep its field off.
+bool MainWindow::TakesInput(const ControlFacts& facts) const {
+  if (busy_ && facts.disabledWhileBusy) return false;
+  return !facts.field || !fieldsOff_.contains(*facts.field);
 }
 
 std::optional<std::u16string> MainWindow::AskSaveName(std::u16string_view offeredName) {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/form.h"
@@ -40,6 +41,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
 
   std::u16string FieldText(FormField field) const override;
   void SetFieldText(FormField field, std::u16string_view text) override;
+  void SetFieldEnabled(FormField field, bool enabled) override;
   int DivisionCount() const override;
   void SetDivisionCount(int count) override;
   bool IsChecked(FormCheck box) const override;
@@ -82,6 +84,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void OnClose();
   void PaintPanels();
   bool NumberKeyPasses(WPARAM unit);
+  bool TakesInput(const ControlFacts& facts) const;
 
   std::u16string title_;
   FormEvents* events_ = nullptr;
@@ -95,4 +98,5 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   std::unique_ptr<OptionsDialog> options_;
   HWND focusBeforeDeactivation_ = nullptr;
   bool busy_ = false;
+  std::set<FormField> fieldsOff_;  // turned off by the handlers
 };

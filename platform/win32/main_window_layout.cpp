@@ -36,8 +36,11 @@ constexpr ControlLayout kLayout[] = {
     {HatchBox, L"BUTTON", In(kHatchPanel, 8, 26, 89, 17), kCheckBox, 0, ControlFont::Hatch, L"ﾊｯﾁﾝｸﾞする", false},
     {NoOutlineBox, L"BUTTON", In(kHatchPanel, 8, 6, 97, 17), kCheckBox, 0, kSmall, L"輪郭線を描かない", false},
     {PitchField, L"EDIT", In(kHatchPanel, 66, 48, 39, 20), kNumberEdit, kEdge, kSmall, L"ﾊｯﾁﾝｸﾞ線の間隔", true},
-    {HatchAngleField, L"EDIT", In(kHatchPanel, 66, 70, 39, 20), kNumberEdit | WS_DISABLED, kEdge, kSmall,
-     L"ﾊｯﾁﾝｸﾞ線の角度", false},
+    // A check box drawn as a button that stays pressed: the room left of the
+    // angle's label is narrower than a box with its text beside it.
+    {CrossHatchBox, L"BUTTON", In(kHatchPanel, 4, 70, 28, 20), kCheckBox | BS_PUSHLIKE, 0, kSmall,
+     L"直交するﾊｯﾁﾝｸﾞ線を加える", false},
+    {HatchAngleField, L"EDIT", In(kHatchPanel, 66, 70, 39, 20), kNumberEdit, kEdge, kSmall, L"ﾊｯﾁﾝｸﾞ線の角度", true},
     // The up-down follows its buddy, the division field, which must exist first.
     {DivisionUpDown, UPDOWN_CLASSW, In(kLetterPanel, 93, 72, 15, 20), UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
      0, kSmall, nullptr, false},

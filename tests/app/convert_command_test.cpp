@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/app/app_fixture.h"
@@ -249,6 +250,20 @@ TEST_F(ConvertTest, InDxfModeTheLetteringGoesToANamedFile) {
   EXPECT_NEAR(TopOfLeadingA(entities), 3.5, 1e-6);
   EXPECT_TRUE(ijcad_.insertions.empty());
   EXPECT_EQ(ijcad_.erasures, 0);
+}
+
+// The picked text gives the lettering's values, the window its hatch.
+TEST_F(ConvertTest, KeepsTheWindowsHatchAngleAndCross) {
+  form_.fields[FormField::HatchAngle] = u"30";
+  form_.checks[FormCheck::Hatch] = true;
+  form_.checks[FormCheck::CrossHatch] = true;
+  app_->ButtonClick(FormButton::Convert);
+
+  EXPECT_EQ(form_.fields[FormField::HatchAngle], u"30");
+  EXPECT_TRUE(form_.checks[FormCheck::CrossHatch]);
+  ASSERT_EQ(ijcad_.insertions.size(), 1u);
+  EXPECT_EQ(LineDirections(ReadEntities(ijcad_.insertions[0].drawing)), (std::set<int>{30, 120}));
+  EXPECT_TRUE(form_.errors.empty());
 }
 
 // Closing the tool while it waits for the entity list, or for the style

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/app/app_fixture.h"
@@ -103,8 +104,72 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrorCase{"Width", FormField::Width, u"-", false, u"'-' is not a valid floating point value"},
         FieldErrorCase{"Oblique", FormField::Oblique, u"1.2.3", false, u"'1.2.3' is not a valid floating point value"},
         FieldErrorCase{"Division", FormField::Division, u"5.5", false, u"'5.5' is not a valid integer value"},
-        FieldErrorCase{"PitchWithHatching", FormField::Pitch, u"x", true, u"'x' is not a valid floating point value"}),
+        FieldErrorCase{"PitchWithHatching", FormField::Pitch, u"x", true, u"'x' is not a valid floating point value"},
+        FieldErrorCase{"HatchAngleWithHatching", FormField::HatchAngle, u"3O", true,
+                       u"hatch angle: '3O' is not a valid floating point value"},
+        FieldErrorCase{"HatchAngleBeyondAnyNumber", FormField::HatchAngle, u"1e99999", true,
+                       u"hatch angle: '1e99999' is not a valid floating point value"},
+        FieldErrorCase{"HatchAngleInfinite", FormField::HatchAngle, u"-inf", true,
+                       u"hatch angle: '-inf' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct HatchPatternCase {
+  const char* label;
+  std::u16string angle;
+  bool cross;
+  std::set<int> directions;
+};
+
+std::ostream& operator<<(std::ostream& out, const HatchPatternCase& c) { return out << c.label; }
+
+class HatchPatterns : public CreateDxfTest, public testing::WithParamInterface<HatchPatternCase> {};
+
+TEST_P(HatchPatterns, DrawTheLinesAtTheAngleFieldsDirectionAndCrossedAtRightAngles) {
+  const HatchPatternCase& c = GetParam();
+  form_.fields[FormField::HatchAngle] = c.angle;
+  form_.checks[FormCheck::Hatch] = true;
+  form_.checks[FormCheck::CrossHatch] = c.cross;
+  form_.saveAnswer = Chosen().u16string();
+  app_->ButtonClick(FormButton::Create);
+
+  EXPECT_TRUE(form_.errors.empty());
+  EXPECT_EQ(LineDirections(ReadEntities(ReadFileBytes(Chosen()))), c.directions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, HatchPatterns,
+                         testing::Values(HatchPatternCase{"Horizontal", u"0.0", false, {0}},
+                                         HatchPatternCase{"Thirty", u"30", false, {30}},
+                                         HatchPatternCase{"ThirtyCrossed", u"30", true, {30, 120}},
+                                         HatchPatternCase{"MinusSixtyCrossed", u"-60", true, {30, 120}},
+                                         HatchPatternCase{"EmptyCrossed", u"", true, {0, 90}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The window's angle field was stored only and the lines horizontal, as with
+// "0": every text of a level angle draws those bytes.
+TEST_F(CreateDxfTest, LevelAngleWithoutCrossDrawsTheHorizontalHatchByteForByte) {
+  form_.checks[FormCheck::Hatch] = true;
+  const auto drawing = [this](std::u16string_view angle) {
+    form_.fields[FormField::HatchAngle] = angle;
+    form_.saveAnswer = Chosen().u16string();
+    app_->ButtonClick(FormButton::Create);
+    return ReadFileBytes(Chosen());
+  };
+  const std::string horizontal = drawing(u"0");
+  ASSERT_EQ(LineDirections(ReadEntities(horizontal)), std::set<int>{0});
+  for (const std::u16string_view angle : {u"0.0", u" 0 ", u"180", u"-180.0", u"-0"}) {
+    EXPECT_EQ(drawing(angle), horizontal) << Utf16ToUtf8(angle);
+  }
+  EXPECT_TRUE(form_.errors.empty());
+}
+
+// Without hatching the angle field is not read, as the pitch field is not.
+TEST_F(CreateDxfTest, AngleThatIsNoNumberIsIgnoredWithoutHatching) {
+  form_.fields[FormField::HatchAngle] = u"x";
+  form_.saveAnswer = Chosen().u16string();
+  app_->ButtonClick(FormButton::Create);
+  EXPECT_TRUE(form_.errors.empty());
+  EXPECT_TRUE(OfType(ReadEntities(ReadFileBytes(Chosen())), "LINE").empty());
+}
 
 class CreateHostTest : public AppTest {
  protected:

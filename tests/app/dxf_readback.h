@@ -3,7 +3,10 @@
 // layer (as the file's bytes) and points.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,4 +66,17 @@ inline double TopOfFirstPolylines(const std::vector<ReadEntity>& entities, std::
     for (const auto& [px, py] : polylines[i].points) top = std::max(top, py);
   }
   return top;
+}
+
+// The directions of the drawing's LINEs (its hatch lines), in whole degrees
+// from 0 to 179.
+inline std::set<int> LineDirections(const std::vector<ReadEntity>& entities) {
+  std::set<int> directions;
+  for (const ReadEntity& line : OfType(entities, "LINE")) {
+    const auto [x0, y0] = line.points.at(0);
+    const auto [x1, y1] = line.points.at(1);
+    const long degrees = std::lround(std::atan2(y1 - y0, x1 - x0) * 180 / std::numbers::pi);
+    directions.insert(static_cast<int>((degrees % 180 + 180) % 180));
+  }
+  return directions;
 }

@@ -22,6 +22,7 @@ class FakeForm final : public Form {
  public:
   std::u16string FieldText(FormField field) const override { return fields.at(field); }
   void SetFieldText(FormField field, std::u16string_view text) override { fields[field] = text; }
+  void SetFieldEnabled(FormField field, bool enabled) override { fieldsEnabled[field] = enabled; }
   int DivisionCount() const override { return divisionCount; }
   void SetDivisionCount(int position) override {
     divisionCount = position;
@@ -68,9 +69,13 @@ class FakeForm final : public Form {
       {FormField::Text, u"IJCAD"},   {FormField::Division, u"5"}, {FormField::Pitch, u"2.0"},
       {FormField::HatchAngle, u"0"},
   };
+  // Only the fields the application turned on or off.
+  std::map<FormField, bool> fieldsEnabled;
   int divisionCount = 5;
-  std::map<FormCheck, bool> checks = {
-      {FormCheck::DxfOut, false}, {FormCheck::Hatch, false}, {FormCheck::NoOutline, false}};
+  std::map<FormCheck, bool> checks = {{FormCheck::DxfOut, false},
+                                      {FormCheck::Hatch, false},
+                                      {FormCheck::NoOutline, false},
+                                      {FormCheck::CrossHatch, false}};
   std::u16string createCaption = u"作成";
   std::u16string fontLabel = u"FontName : ";
   FaceStyle textFont{u"ＭＳ Ｐ明朝"};

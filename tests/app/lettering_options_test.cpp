@@ -189,6 +189,7 @@ TEST_F(OptionsWindowTest, VerticalTextOfTwoLinesGivesTwoColumns) {
   ChooseOptions(options);
   const std::vector<ReadEntity> polylines = OfType(Letter(u"ABCD\nEFGH", "columns.dxf"), "POLYLINE");
   ASSERT_FALSE(polylines.empty());
+  EXPECT_EQ(form_.offeredNames.back(), u"ABCD EFGH.DXF") << "a file name holds no line break";
   std::vector<double> centres;
   double top = -1e300, bottom = 1e300;
   for (const ReadEntity& polyline : polylines) {

@@ -1,4 +1,4 @@
-// Start-up and exit through the settings file: its eleven keys, their rules,
+// Start-up and exit through the settings file: its twelve keys, their rules,
 // and the file itself in the legacy code page.
 
 #include <gtest/gtest.h>
@@ -18,13 +18,14 @@ namespace fs = std::filesystem;
 
 const SystemCodePage kShiftJis{932};
 
-const std::vector<std::u16string> kKeysInOrder = {u"TextH",     u"TextW",  u"TextO",  u"TextB", u"HatchP", u"HatchR",
-                                                  u"NoOutLine", u"Haatch", u"DxfOut", u"Text",  u"Font"};
+const std::vector<std::u16string> kKeysInOrder = {u"TextH",     u"TextW",      u"TextO",  u"TextB",
+                                                  u"HatchP",    u"HatchR",     u"NoOutLine", u"CrossHatch",
+                                                  u"Haatch",    u"DxfOut",     u"Text",   u"Font"};
 
 // The file a first start writes at exit, byte for byte (CP932, CR LF).
 const std::string kFirstStartFile =
     "[Sorvane]\r\nTextH=200.0\r\nTextW=1.0\r\nTextO=0.0\r\nTextB=5\r\nHatchP=2.0\r\nHatchR=0.0\r\n"
-    "NoOutLine=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9\r\n";
+    "NoOutLine=0\r\nCrossHatch=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9\r\n";
 
 using SettingsTest = AppTest;
 
@@ -40,6 +41,8 @@ TEST_F(SettingsTest, FirstStartShowsEveryDefaultAndWritesExactlyThoseAtExit) {
   EXPECT_FALSE(form_.checks[FormCheck::NoOutline]);
   EXPECT_FALSE(form_.checks[FormCheck::Hatch]);
   EXPECT_FALSE(form_.checks[FormCheck::DxfOut]);
+  EXPECT_FALSE(form_.checks[FormCheck::CrossHatch]);
+  EXPECT_EQ(form_.fieldsEnabled, (std::map<FormField, bool>{{FormField::Pitch, false}, {FormField::HatchAngle, false}}));
   EXPECT_EQ(form_.createCaption, u"作成");
   EXPECT_EQ(form_.textFont, (FaceStyle{u"ＭＳ Ｐ明朝"}));
   EXPECT_EQ(glyphs_.faces.back(), form_.textFont);
@@ -49,7 +52,7 @@ TEST_F(SettingsTest, FirstStartShowsEveryDefaultAndWritesExactlyThoseAtExit) {
   EXPECT_EQ(settings_.writtenKeys, kKeysInOrder);
   EXPECT_EQ(settings_.values, (std::map<std::u16string, std::u16string>{
                                   {u"TextH", u"200.0"}, {u"TextW", u"1.0"}, {u"TextO", u"0.0"}, {u"TextB", u"5"},
-                                  {u"HatchP", u"2.0"}, {u"HatchR", u"0.0"}, {u"NoOutLine", u"0"}, {u"Haatch", u"0"},
+                                  {u"HatchP", u"2.0"}, {u"HatchR", u"0.0"}, {u"NoOutLine", u"0"}, {u"CrossHatch", u"0"}, {u"Haatch", u"0"},
                                   {u"DxfOut", u"0"}, {u"Text", u"AutoCAD"}, {u"Font", u"ＭＳ Ｐ明朝"}}));
 }
 
@@ -72,28 +75,61 @@ TEST(SettingsFile, FirstStartWritesTheFileInTheCodePageAndReadsItBack) {
 
 struct CheckStartCase {
   const char* label;
-  std::u16string noOutline, hatch;
-  bool noOutlineChecked, hatchChecked;
+  std::map<std::u16string, std::u16string> stored;
+  bool noOutlineChecked, hatchChecked, crossChecked;
 };
 
 std::ostream& operator<<(std::ostream& out, const CheckStartCase& c) { return out << c.label; }
 
 class CheckStarts : public AppTest, public testing::WithParamInterface<CheckStartCase> {};
 
-// The boxes are read in table order with their handlers running.
+// The boxes are read in table order with their handlers running; the hatch's
+// fields take input as hatching ends up.
 TEST_P(CheckStarts, SettleAsTheCouplingsSay) {
-  settings_.values = {{u"NoOutLine", GetParam().noOutline}, {u"Haatch", GetParam().hatch}};
+  settings_.values = GetParam().stored;
   Start(executable_);
   EXPECT_EQ(form_.checks[FormCheck::NoOutline], GetParam().noOutlineChecked);
   EXPECT_EQ(form_.checks[FormCheck::Hatch], GetParam().hatchChecked);
+  EXPECT_EQ(form_.checks[FormCheck::CrossHatch], GetParam().crossChecked);
+  EXPECT_EQ(form_.fieldsEnabled[FormField::Pitch], GetParam().hatchChecked);
+  EXPECT_EQ(form_.fieldsEnabled[FormField::HatchAngle], GetParam().hatchChecked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Combinations, CheckStarts,
-                         testing::Values(CheckStartCase{"Both", u"1", u"1", true, true},
-                                         CheckStartCase{"NoOutlineOnly", u"1", u"0", false, false},
-                                         CheckStartCase{"HatchOnly", u"0", u"1", false, true},
-                                         CheckStartCase{"Neither", u"0", u"0", false, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, CheckStarts,
+    testing::Values(CheckStartCase{"Both", {{u"NoOutLine", u"1"}, {u"Haatch", u"1"}}, true, true, false},
+                    CheckStartCase{"NoOutlineOnly", {{u"NoOutLine", u"1"}, {u"Haatch", u"0"}}, false, false, false},
+                    CheckStartCase{"HatchOnly", {{u"NoOutLine", u"0"}, {u"Haatch", u"1"}}, false, true, false},
+                    CheckStartCase{"Neither", {{u"NoOutLine", u"0"}, {u"Haatch", u"0"}}, false, false, false},
+                    CheckStartCase{"CrossWithHatching", {{u"CrossHatch", u"1"}, {u"Haatch", u"1"}}, false, true, true},
+                    CheckStartCase{"CrossWithoutHatching", {{u"CrossHatch", u"1"}, {u"Haatch", u"0"}}, false, false,
+                                   false},
+                    CheckStartCase{"CrossAndNoOutline",
+                                   {{u"NoOutLine", u"1"}, {u"CrossHatch", u"1"}, {u"Haatch", u"1"}},
+                                   true,
+                                   true,
+                                   true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The angle and the cross come back at the next start; hatching on.
+TEST_F(SettingsTest, HatchAngleAndCrossRoundTrip) {
+  form_.fields[FormField::HatchAngle] = u"-22.5";
+  form_.checks[FormCheck::CrossHatch] = true;
+  app_->CheckBoxClick(FormCheck::CrossHatch);
+  app_->WindowClosing();
+  EXPECT_EQ(settings_.values[u"HatchR"], u"-22.5");
+  EXPECT_EQ(settings_.values[u"CrossHatch"], u"1");
+  EXPECT_EQ(settings_.values[u"Haatch"], u"1");
+
+  form_.fields[FormField::HatchAngle] = u"0";
+  form_.checks[FormCheck::CrossHatch] = false;
+  form_.checks[FormCheck::Hatch] = false;
+  Start(executable_);
+  EXPECT_EQ(form_.fields[FormField::HatchAngle], u"-22.5");
+  EXPECT_TRUE(form_.checks[FormCheck::CrossHatch]);
+  EXPECT_TRUE(form_.checks[FormCheck::Hatch]);
+  EXPECT_TRUE(form_.fieldsEnabled[FormField::HatchAngle]);
+}
 
 TEST_F(SettingsTest, DxfOutStartsInDxfMode) {
   settings_.values = {{u"DxfOut", u"1"}};

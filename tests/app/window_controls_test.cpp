@@ -20,7 +20,7 @@ TEST(WindowControls, EachIdentityIsExactlyOneControl) {
     EXPECT_EQ(ControlsNaming(field, &ControlFacts::field), 1) << static_cast<int>(field);
     EXPECT_EQ(FieldControl(field).field, field);
   }
-  for (const FormCheck box : {FormCheck::DxfOut, FormCheck::Hatch, FormCheck::NoOutline}) {
+  for (const FormCheck box : {FormCheck::DxfOut, FormCheck::Hatch, FormCheck::NoOutline, FormCheck::CrossHatch}) {
     EXPECT_EQ(ControlsNaming(box, &ControlFacts::check), 1) << static_cast<int>(box);
     EXPECT_EQ(CheckControl(box).check, box);
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@ namespace {
 
 struct CouplingCase {
   const char* label;
-  bool noOutline, hatch;  // before the click
+  bool noOutline, hatch, cross;  // before the click
   FormCheck clicked;
-  bool noOutlineAfter, hatchAfter;
+  bool noOutlineAfter, hatchAfter, crossAfter;
 };
 
 std::ostream& operator<<(std::ostream& out, const CouplingCase& c) { return out << c.label; }
@@ -22,27 +23,50 @@ std::ostream& operator<<(std::ostream& out, const CouplingCase& c) { return out 
 class Couplings : public AppTest, public testing::WithParamInterface<CouplingCase> {};
 
 // The user's click has already changed the box when its handler runs.
-TEST_P(Couplings, NoOutlineImpliesHatching) {
+TEST_P(Couplings, NoOutlineAndCrossImplyHatching) {
   const CouplingCase& c = GetParam();
   form_.checks[FormCheck::NoOutline] = c.noOutline;
   form_.checks[FormCheck::Hatch] = c.hatch;
+  form_.checks[FormCheck::CrossHatch] = c.cross;
   form_.checks[c.clicked] = !form_.checks[c.clicked];
-  if (c.clicked == FormCheck::NoOutline) {
-    app_->CheckBoxClick(FormCheck::NoOutline);
-  } else {
-    app_->CheckBoxClick(FormCheck::Hatch);
-  }
+  app_->CheckBoxClick(c.clicked);
   EXPECT_EQ(form_.checks[FormCheck::NoOutline], c.noOutlineAfter);
   EXPECT_EQ(form_.checks[FormCheck::Hatch], c.hatchAfter);
+  EXPECT_EQ(form_.checks[FormCheck::CrossHatch], c.crossAfter);
 }
+
+using enum FormCheck;
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Couplings,
-    testing::Values(CouplingCase{"CheckingNoOutlineChecksHatching", false, false, FormCheck::NoOutline, true, true},
-                    CouplingCase{"ClearingHatchingClearsNoOutline", true, true, FormCheck::Hatch, false, false},
-                    CouplingCase{"ClearingNoOutlineKeepsHatching", true, true, FormCheck::NoOutline, false, true},
-                    CouplingCase{"CheckingHatchingAlone", false, false, FormCheck::Hatch, false, true}),
+    testing::Values(CouplingCase{"CheckingNoOutlineChecksHatching", false, false, false, NoOutline, true, true, false},
+                    CouplingCase{"ClearingHatchingClearsNoOutline", true, true, false, Hatch, false, false, false},
+                    CouplingCase{"ClearingNoOutlineKeepsHatching", true, true, false, NoOutline, false, true, false},
+                    CouplingCase{"CheckingHatchingAlone", false, false, false, Hatch, false, true, false},
+                    CouplingCase{"CheckingCrossChecksHatching", false, false, false, CrossHatch, false, true, true},
+                    CouplingCase{"ClearingHatchingClearsCrossAndNoOutline", true, true, true, Hatch, false, false, false},
+                    CouplingCase{"ClearingCrossKeepsHatchingAndNoOutline", true, true, true, CrossHatch, true, true, false},
+                    CouplingCase{"CheckingCrossLeavesNoOutlineClear", false, true, false, CrossHatch, false, true, true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The pitch and the angle take input only while hatching is on, whichever
+// box turned it on or off.
+TEST_F(AppTest, HatchFieldsFollowHatching) {
+  const auto hatchFieldsEnabled = [this](bool enabled) {
+    return form_.fieldsEnabled ==
+           std::map<FormField, bool>{{FormField::Pitch, enabled}, {FormField::HatchAngle, enabled}};
+  };
+  EXPECT_TRUE(hatchFieldsEnabled(false)) << "off at start-up with hatching clear";
+  form_.checks[FormCheck::CrossHatch] = true;
+  app_->CheckBoxClick(FormCheck::CrossHatch);
+  EXPECT_TRUE(hatchFieldsEnabled(true));
+  form_.checks[FormCheck::Hatch] = false;
+  app_->CheckBoxClick(FormCheck::Hatch);
+  EXPECT_TRUE(hatchFieldsEnabled(false));
+  form_.checks[FormCheck::NoOutline] = true;
+  app_->CheckBoxClick(FormCheck::NoOutline);
+  EXPECT_TRUE(hatchFieldsEnabled(true));
+}
 
 TEST_F(AppTest, OutputSwitchSetsTheModesAndTheCaption) {
   form_.checks[FormCheck::DxfOut] = true;

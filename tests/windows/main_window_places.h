@@ -12,6 +12,7 @@ inline constexpr Place kDivisionUpDownPlace{95, 74, 15, 20};
 inline constexpr Place kNoOutlineBoxPlace{126, 8, 97, 17};
 inline constexpr Place kHatchBoxPlace{126, 28, 89, 17};
 inline constexpr Place kPitchFieldPlace{184, 50, 39, 20};
+inline constexpr Place kCrossHatchBoxPlace{122, 72, 28, 20};
 inline constexpr Place kHatchAngleFieldPlace{184, 72, 39, 20};
 inline constexpr Place kDxfOutBoxPlace{6, 106, 67, 17};
 inline constexpr Place kCreateButtonPlace{79, 104, 49, 20};

@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ControlCase{"DivisionUpDown", UPDOWN_CLASSW, kDivisionUpDownPlace, L"", false, true},
                     ControlCase{"NoOutlineBox", L"Button", kNoOutlineBoxPlace, L"輪郭線不要", false, true},
                     ControlCase{"HatchBox", L"Button", kHatchBoxPlace, L"ﾊｯﾁﾝｸﾞする", false, true},
-                    ControlCase{"PitchField", L"Edit", kPitchFieldPlace, nullptr, true, true},
+                    ControlCase{"PitchField", L"Edit", kPitchFieldPlace, nullptr, true, false},
+                    ControlCase{"CrossHatchBox", L"Button", kCrossHatchBoxPlace, L"ｸﾛｽ", false, true},
                     ControlCase{"HatchAngleField", L"Edit", kHatchAngleFieldPlace, nullptr, true, false},
                     ControlCase{"DxfOutBox", L"Button", kDxfOutBoxPlace, L"DXFOUT", false, true},
                     ControlCase{"CreateButton", L"Button", kCreateButtonPlace, nullptr, false, true},
@@ -175,22 +176,41 @@ TEST_F(MainWindowOnWine, UpDownStepsTheDivisionFieldWithinOneToTenByItsArrowKeys
   EXPECT_EQ(ControlText(divisionField), L"5");
 }
 
+// The box's state changed and its handler run as a click does, without the
+// focus moving.
+void Toggle(HWND window, HWND box) {
+  const bool checked = SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  SendMessageW(box, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), BN_CLICKED), reinterpret_cast<LPARAM>(box));
+}
+
+// Tab steps from the text field round the window and back to it, with
+// hatching off and on: the pitch and the angle take the focus only while
+// hatching is on.
 TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
-  const std::vector<Place> order = {kTextFieldPlace,   kDxfOutBoxPlace, kCreateButtonPlace,   kConvertButtonPlace,
-                                    kFontButtonPlace, kHeightFieldPlace,     kWidthFieldPlace,     kObliqueFieldPlace,
-                                    kDivisionFieldPlace,   kHatchBoxPlace, kNoOutlineBoxPlace, kPitchFieldPlace};
-  SetForegroundWindow(Main());
-  Settle(Main());
-  ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kTextFieldPlace)) << "the text field has the focus";
-  std::vector<Place> visited = {PlaceIn(Main(), FocusOf(Main()))};
-  for (std::size_t i = 1; i <= order.size(); ++i) {
-    PressKey(VK_TAB);
+  const std::vector<Place> common = {kTextFieldPlace,     kDxfOutBoxPlace,   kCreateButtonPlace, kConvertButtonPlace,
+                                     kFontButtonPlace,    kHeightFieldPlace, kWidthFieldPlace,   kObliqueFieldPlace,
+                                     kDivisionFieldPlace, kHatchBoxPlace,    kNoOutlineBoxPlace};
+  std::vector<Place> hatchingOff = common, hatchingOn = common;
+  hatchingOff.insert(hatchingOff.end(), {kCrossHatchBoxPlace, kTextFieldPlace});
+  hatchingOn.insert(hatchingOn.end(), {kPitchFieldPlace, kCrossHatchBoxPlace, kHatchAngleFieldPlace, kTextFieldPlace});
+  const HWND hatch = Control(L"Button", kHatchBoxPlace);
+  ASSERT_TRUE(hatch);
+  for (const std::vector<Place>* expected : {&hatchingOff, &hatchingOn}) {
+    SetForegroundWindow(Main());
     Settle(Main());
-    visited.push_back(PlaceIn(Main(), FocusOf(Main())));
+    ASSERT_EQ(FocusOf(Main()), ChildAt(Main(), L"Edit", kTextFieldPlace)) << "the text field has the focus";
+    std::vector<Place> visited = {PlaceIn(Main(), FocusOf(Main()))};
+    for (std::size_t i = 1; i < expected->size(); ++i) {
+      PressKey(VK_TAB);
+      Settle(Main());
+      visited.push_back(PlaceIn(Main(), FocusOf(Main())));
+    }
+    EXPECT_EQ(visited, *expected);
+    Toggle(Main(), hatch);
   }
-  std::vector<Place> expected = order;
-  expected.push_back(kTextFieldPlace);  // round again, the hatch angle field being disabled
-  EXPECT_EQ(visited, expected);
+  Settle(Main());
+  EXPECT_EQ(SendMessageW(hatch, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "hatching is off again";
 }
 
 TEST_F(MainWindowOnWine, ScreenshotOfTheMainWindow) {

@@ -1,8 +1,8 @@
 // Sorvane.exe with its handlers, driven from outside through its real windows
 // as a user drives it: the settings file at the first and second start, the
 // check-box couplings and the key filter, DXF mode with its save dialog and
-// message, the error box, the options dialog and a text of two lines, and host
-// mode against the simulated IJCAD.
+// message, the hatch's angle and cross, the error box, the options dialog and
+// a text of two lines, and host mode against the simulated IJCAD.
 
 #include <windows.h>
 
@@ -27,7 +27,7 @@ std::string ScreenshotPath(const char* name) { return std::string(SORVANE_SCREEN
 // The settings file as the first start writes it at exit.
 std::wstring DefaultSettings() {
   return L"[Sorvane]\r\nTextH=200.0\r\nTextW=1.0\r\nTextO=0.0\r\nTextB=5\r\nHatchP=2.0\r\nHatchR=0.0\r\n"
-         L"NoOutLine=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=ＭＳ Ｐ明朝\r\n";
+         L"NoOutLine=0\r\nCrossHatch=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=ＭＳ Ｐ明朝\r\n";
 }
 
 // ezdxf's reading of a drawing, one "name value" line per figure.
@@ -70,6 +70,25 @@ class SorvaneOnWine : public testing::Test {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", TextOf(dialog)));
   }
+  // Accepts "作成"'s save dialog with the file in the test's folder, and the
+  // message that says the file was made.
+  void SaveDrawing(const SorvaneProcess& sorvane, const std::wstring& file) {
+    const HWND save = WaitForClass(sorvane.Id(), L"#32770");
+    ASSERT_TRUE(save) << "the save dialog";
+    HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13, or edt1 below)
+    if (!name) name = GetDlgItem(save, 0x480);
+    ASSERT_TRUE(name);
+    if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
+    EXPECT_EQ(ControlText(name), file);
+    SetText(name, folder_.Path(file));
+    PostMessageW(save, WM_COMMAND, IDOK, 0);
+
+    const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(MessageBoxText(message), kCreated);
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+  }
   static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
   static void SetText(HWND control, const std::wstring& text) {
     SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -90,6 +109,9 @@ TEST_F(SorvaneOnWine, FirstStartShowsTheDefaultsAndWritesExactlyThemAtExit) {
   EXPECT_FALSE(Checked(Button(sorvane, kDxfOutBoxPlace)));
   EXPECT_FALSE(Checked(Button(sorvane, kHatchBoxPlace)));
   EXPECT_FALSE(Checked(Button(sorvane, kNoOutlineBoxPlace)));
+  EXPECT_FALSE(Checked(Button(sorvane, kCrossHatchBoxPlace)));
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the hatch's fields wait for hatching";
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kHatchAngleFieldPlace)));
   EXPECT_EQ(ControlText(Button(sorvane, kCreateButtonPlace)), L"作成");
   EXPECT_EQ(ControlText(At(sorvane, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝");
   ASSERT_FALSE(folder_.Has(L"Sorvane.ini"));
@@ -140,6 +162,14 @@ TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCapti
   EXPECT_FALSE(Checked(noOutline));
   EXPECT_TRUE(Checked(hatch)) << "clearing no outline leaves hatching";
 
+  const HWND cross = Button(sorvane, kCrossHatchBoxPlace);
+  Click(hatch);
+  Click(cross);
+  EXPECT_TRUE(Checked(cross));
+  EXPECT_TRUE(Checked(hatch)) << "cross checks hatching";
+  Click(hatch);
+  EXPECT_FALSE(Checked(cross)) << "clearing hatching clears cross";
+
   const HWND dxfOut = Button(sorvane, kDxfOutBoxPlace), create = Button(sorvane, kCreateButtonPlace);
   Click(dxfOut);
   EXPECT_EQ(ControlText(create), L"DXF");
@@ -149,7 +179,9 @@ TEST_F(SorvaneOnWine, CheckBoxesKeepNoOutlineWithHatchingAndSwitchTheCreateCapti
 
 TEST_F(SorvaneOnWine, NumberFieldsTakeOnlyDigitsPeriodMinusAndBackspace) {
   SorvaneProcess sorvane(folder_);
-  for (const Place& place : {kHeightFieldPlace, kWidthFieldPlace, kObliqueFieldPlace, kPitchFieldPlace}) {
+  Click(Button(sorvane, kHatchBoxPlace));
+  for (const Place& place :
+       {kHeightFieldPlace, kWidthFieldPlace, kObliqueFieldPlace, kPitchFieldPlace, kHatchAngleFieldPlace}) {
     const HWND field = Edit(sorvane, place);
     SetText(field, L"");
     SendMessageW(field, EM_SETSEL, 0, 0);
@@ -170,22 +202,8 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   SetText(Edit(sorvane, kTextFieldPlace), L"A");
   SetText(Edit(sorvane, kHeightFieldPlace), L"12.5");
   ClickLater(Button(sorvane, kCreateButtonPlace));
-
-  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
-  ASSERT_TRUE(save) << "the save dialog";
-  HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13, or edt1 below)
-  if (!name) name = GetDlgItem(save, 0x480);
-  ASSERT_TRUE(name);
-  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
-  EXPECT_EQ(ControlText(name), L"A.DXF");
-  SetText(name, folder_.Path(L"A.DXF"));
-  PostMessageW(save, WM_COMMAND, IDOK, 0);
-
-  const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
-  ASSERT_TRUE(message);
-  EXPECT_EQ(MessageBoxText(message), kCreated);
-  PostMessageW(message, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+  SaveDrawing(sorvane, L"A.DXF");
+  EXPECT_FALSE(IsWindowEnabled(Edit(sorvane, kPitchFieldPlace))) << "the run's end leaves the pitch off";
 
   const std::string summary = DrawingSummary(folder_, "A.DXF");
   EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
@@ -224,32 +242,18 @@ void PressCtrlEnter(HWND main) {
   Sleep(500);
 }
 
-// Saves the drawing under the name through the save dialog and accepts the message.
-void SaveAs(const SorvaneProcess& sorvane, const std::wstring& path) {
-  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
-  ASSERT_TRUE(save) << "the save dialog";
-  HWND name = GetDlgItem(save, 0x47c);
-  if (!name) name = GetDlgItem(save, 0x480);
-  ASSERT_TRUE(name);
-  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
-  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-  PostMessageW(save, WM_COMMAND, IDOK, 0);
-  const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
-  ASSERT_TRUE(message);
-  PostMessageW(message, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
-}
-
 // An offset and a border set in the dialog: the drawing has the grown letter
 // and its ring, the label says options are on, and all comes back after a restart.
 TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
+  std::string plain;
   {
     SorvaneProcess first(folder_);
     Click(Button(first, kDxfOutBoxPlace));
     SetText(Edit(first, kTextFieldPlace), L"I");
     SetText(Edit(first, kHeightFieldPlace), L"10");
     ClickLater(Button(first, kCreateButtonPlace));
-    SaveAs(first, folder_.Path(L"plain.DXF"));
+    SaveDrawing(first, L"I.DXF");
+    plain = DrawingSummary(folder_, "I.DXF");
 
     const HWND options = OpenOptions(first);
     ASSERT_TRUE(options);
@@ -261,11 +265,10 @@ TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
     EXPECT_EQ(ControlText(At(first, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝  [詳細設定]");
 
     ClickLater(Button(first, kCreateButtonPlace));
-    SaveAs(first, folder_.Path(L"ringed.DXF"));
+    SaveDrawing(first, L"I.DXF");
     ASSERT_TRUE(first.Close());
   }
-  const std::string plain = DrawingSummary(folder_, "plain.DXF");
-  const std::string ringed = DrawingSummary(folder_, "ringed.DXF");
+  const std::string ringed = DrawingSummary(folder_, "I.DXF");
   EXPECT_EQ(SummaryValue(ringed, "errors"), 0) << ringed;
   EXPECT_EQ(SummaryValue(plain, "polylines"), 1) << plain;
   EXPECT_EQ(SummaryValue(ringed, "polylines"), 2) << "the grown I and its ring\n" << ringed;
@@ -306,11 +309,11 @@ TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
     Click(GetDlgItem(options, kVerticalBox));
     CloseOptions(first, options, IDOK);
     ClickLater(Button(first, kCreateButtonPlace));
-    SaveAs(first, folder_.Path(L"columns.DXF"));
+    SaveDrawing(first, L"ABCD EFGH.DXF");
     TakeScreenshot(ScreenshotPath("two-lines.png"));
     ASSERT_TRUE(first.Close());
   }
-  const std::string columns = DrawingSummary(folder_, "columns.DXF");
+  const std::string columns = DrawingSummary(folder_, "ABCD EFGH.DXF");
   EXPECT_EQ(SummaryValue(columns, "errors"), 0) << columns;
   EXPECT_GT(SummaryValue(columns, "height"), 3 * 10) << "four letters down each column\n" << columns;
   EXPECT_GT(SummaryValue(columns, "width"), 10 * 1.5) << "two columns side by side\n" << columns;
@@ -324,6 +327,57 @@ TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
   EXPECT_TRUE(Checked(GetDlgItem(options, kVerticalBox)));
   CloseOptions(second, options, IDCANCEL);
   ASSERT_TRUE(second.Close());
+}
+
+// "ｸﾛｽ" turns hatching on, which opens the angle field to typing; the
+// drawing's hatch lines run at 30 and 120 degrees, and both values are there
+// again at the next start.
+TEST_F(SorvaneOnWine, HatchAngleAndCrossDrawTwoDirectionsAndComeBackAtTheNextStart) {
+  {
+    SorvaneProcess sorvane(folder_);
+    const HWND angle = Edit(sorvane, kHatchAngleFieldPlace);
+    EXPECT_FALSE(IsWindowEnabled(angle));
+    Click(Button(sorvane, kCrossHatchBoxPlace));
+    EXPECT_TRUE(Checked(Button(sorvane, kHatchBoxPlace)));
+    ASSERT_TRUE(IsWindowEnabled(angle));
+    SetText(angle, L"");
+    TypeCharacters(angle, L"30");
+    EXPECT_EQ(ControlText(angle), L"30");
+
+    Click(Button(sorvane, kDxfOutBoxPlace));
+    SetText(Edit(sorvane, kTextFieldPlace), L"A");
+    SetText(Edit(sorvane, kHeightFieldPlace), L"10.0");
+    ClickLater(Button(sorvane, kCreateButtonPlace));
+    SaveDrawing(sorvane, L"A.DXF");
+    EXPECT_TRUE(IsWindowEnabled(angle)) << "the run's end opens the angle again";
+    const std::string summary = DrawingSummary(folder_, "A.DXF");
+    EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
+    EXPECT_NE(summary.find("directions 30,120\n"), std::string::npos) << summary;
+    TakeScreenshot(ScreenshotPath("hatch-angle-and-cross.png"));
+    ASSERT_TRUE(sorvane.Close());
+  }
+  SorvaneProcess again(folder_);
+  EXPECT_EQ(ControlText(Edit(again, kHatchAngleFieldPlace)), L"30");
+  EXPECT_TRUE(IsWindowEnabled(Edit(again, kHatchAngleFieldPlace)));
+  EXPECT_TRUE(Checked(Button(again, kCrossHatchBoxPlace)));
+  EXPECT_TRUE(Checked(Button(again, kHatchBoxPlace)));
+  ASSERT_TRUE(again.Close());
+}
+
+// An angle that is not a number is refused by name before the save dialog.
+TEST_F(SorvaneOnWine, HatchAngleThatIsNoNumberShowsTheErrorBoxNamingIt) {
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kHatchBoxPlace));
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kHatchAngleFieldPlace), L"3,0");
+  ClickLater(Button(sorvane, kCreateButtonPlace));
+
+  const HWND error = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b");
+  ASSERT_TRUE(error) << "the error box, and no save dialog";
+  EXPECT_EQ(MessageBoxText(error), L"hatch angle: '3,0' is not a valid floating point value");
+  PostMessageW(error, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane Ver.1.21b"));
+  ASSERT_TRUE(sorvane.Close());
 }
 
 TEST_F(SorvaneOnWine, FieldThatIsNoNumberShowsTheErrorBoxAndTheWindowStaysUsable) {

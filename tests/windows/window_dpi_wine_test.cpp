@@ -95,6 +95,7 @@ const TextControl kTextControls[] = {
     {"TextField", L"Edit", kTextFieldPlace, L"ＭＳ Ｐ明朝", kTextFieldPixels, 1},
     {"NoOutlineBox", L"Button", kNoOutlineBoxPlace, L"ＭＳ Ｐゴシック", kSmallPixels, 16},
     {"HatchBox", L"Button", kHatchBoxPlace, L"ＭＳ Ｐゴシック", kHatchPixels, 16},
+    {"CrossHatchBox", L"Button", kCrossHatchBoxPlace, L"ＭＳ Ｐゴシック", kSmallPixels, 4},
     {"DxfOutBox", L"Button", kDxfOutBoxPlace, L"ＭＳ Ｐゴシック", kSmallPixels, 16},
     {"CreateButton", L"Button", kCreateButtonPlace, L"ＭＳ Ｐゴシック", kSmallPixels, 4},
     {"ConvertButton", L"Button", kConvertButtonPlace, L"ＭＳ Ｐゴシック", kSmallPixels, 4},
