@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/windows/clipboard_probe.h"
 #include "tests/windows/fake_ijcad_process.h"
@@ -227,18 +228,24 @@ void CloseOptions(const SorvaneProcess& sorvane, HWND options, int button) {
   ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"SorvaneOptions", L"詳細設定"));
 }
 
-// Ctrl+Enter as the user presses it: the window first, its text field focused.
-void PressCtrlEnter(HWND main) {
+// Enter, with Ctrl held when asked, as the user presses it: the window
+// first, its text field focused.
+void PressEnter(HWND main, bool withCtrl) {
   SetForegroundWindow(main);
   Sleep(300);
-  INPUT keys[4]{};
-  const WORD codes[4] = {VK_CONTROL, VK_RETURN, VK_RETURN, VK_CONTROL};
-  for (int i = 0; i < 4; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = codes[i];
-    keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-  }
-  ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+  std::vector<INPUT> keys;
+  auto key = [&](WORD code, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  if (withCtrl) key(VK_CONTROL, 0);
+  key(VK_RETURN, 0);
+  key(VK_RETURN, KEYEVENTF_KEYUP);
+  if (withCtrl) key(VK_CONTROL, KEYEVENTF_KEYUP);
+  ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
   Sleep(500);
 }
 
@@ -300,7 +307,9 @@ TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
     SendMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     SendMessageW(text, WM_LBUTTONUP, 0, 0);
     SendMessageW(text, EM_SETSEL, 4, 4);
-    PressCtrlEnter(first.Main());
+    PressEnter(first.Main(), false);
+    EXPECT_EQ(ControlText(text), L"ABCD") << "plain Enter starts no line";
+    PressEnter(first.Main(), true);
     TypeCharacters(text, L"EFGH");
     ASSERT_EQ(ControlText(text), L"ABCD\r\nEFGH") << "Ctrl+Enter starts a line";
 
