@@ -157,6 +157,19 @@ TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
   EXPECT_EQ(ijcad_.Received(), u"");
 }
 
+// A distance that reads but is beyond the polygon grid's range is refused by
+// the region, naming the dialog's field, and no drawing is put in place.
+TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
+  ChooseOptions(With(&LetteringOptionTexts::borders, u"1e300"));
+  form_.fields[FormField::Text] = u"I";
+  form_.saveAnswer = (dir_.Path() / "I.DXF").u16string();
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"縁取り: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_TRUE(form_.messages.empty());
+  EXPECT_TRUE(fs::is_empty(dir_.Path()));
+}
+
 // The offset and one border: the letter grown, and one ring more, around it
 // and larger than it.
 TEST_F(OptionsWindowTest, OffsetAndBorderDrawTheRing) {
