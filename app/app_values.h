@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/lettering_options.h"
 #include "engine/drawing_point.h"
 
 // What the convert command read from the picked TEXT and its style.
@@ -26,4 +27,7 @@ struct AppValues {
   std::filesystem::path outputPath;
   // The TEXT the latest convert command picked.
   SourceText sourceText;
+  // The options dialog's values, and the face the label names.
+  LetteringOptionTexts options;
+  std::u16string labelFace;
 };

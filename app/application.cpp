@@ -5,6 +5,7 @@
 
 #include "app/app_texts.h"
 #include "app/error_box.h"
+#include "app/option_settings.h"
 #include "app/settings.h"
 
 namespace {
@@ -49,6 +50,7 @@ void Application::WindowCreated() {
     values_.dxfMode = false;
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
+    values_.options = ReadOptionSettings(settings_);
     EnableHatchAngle(form_.IsChecked(FormCheck::Hatch));
     UseTextFont(form_.TextFont());
     ShowFaceName(form_.TextFont().face);
@@ -56,7 +58,10 @@ void Application::WindowCreated() {
 }
 
 void Application::WindowClosing() {
-  ShowingErrors(form_, [this] { WriteSettings(settings_, form_); });
+  ShowingErrors(form_, [this] {
+    WriteSettings(settings_, form_);
+    WriteOptionSettings(settings_, values_.options);
+  });
 }
 
 void Application::ButtonClick(FormButton button) {
@@ -139,6 +144,17 @@ bool Application::NumberKeyPress(char16_t key) {
 
 void Application::AboutClick() { form_.ShowAbout(); }
 
+// The values are kept as typed: the next run checks them.
+void Application::OptionsClick() {
+  if (commandRunning_) return;
+  ShowingErrors(form_, [this] {
+    const std::optional<LetteringOptionTexts> chosen = form_.AskLetteringOptions(values_.options);
+    if (!chosen) return;
+    values_.options = *chosen;
+    ShowLabel();
+  });
+}
+
 // The text field's font and the drawing font always carry the same face and style.
 void Application::UseTextFont(const FaceStyle& font) {
   glyphs_.SetFace(font);
@@ -146,5 +162,13 @@ void Application::UseTextFont(const FaceStyle& font) {
 }
 
 void Application::ShowFaceName(std::u16string_view face) {
-  form_.SetFontLabel(std::u16string(kFontLabelPrefix) + std::u16string(face));
+  values_.labelFace = face;
+  ShowLabel();
+}
+
+// The label names the face; a suffix tells that options are set.
+void Application::ShowLabel() {
+  std::u16string label = std::u16string(kFontLabelPrefix) + values_.labelFace;
+  if (values_.options.AnySet()) label += kOptionsSetSuffix;
+  form_.SetFontLabel(label);
 }

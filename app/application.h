@@ -43,6 +43,8 @@ class Application final : public FormEvents {
   // The number fields' key filter: true when the typed key may pass.
   bool NumberKeyPress(char16_t key) override;
   void AboutClick() override;
+  // The options dialog; OK keeps its values and the label tells whether any is set.
+  void OptionsClick() override;
 
   const AppValues& Values() const { return values_; }
 
@@ -57,6 +59,7 @@ class Application final : public FormEvents {
   void EnableHatchAngle(bool enabled);
   void UseTextFont(const FaceStyle& font);
   void ShowFaceName(std::u16string_view face);
+  void ShowLabel();
 
   // The create command.
   // Where host mode inserts the lettering: at a point the user picks, or, for

@@ -13,6 +13,7 @@
 #include "app/minimized_window.h"
 #include "dxf/general_format.h"
 #include "engine/hatch_glyph.h"
+#include "engine/lettering_region.h"
 #include "engine/layer_name.h"
 #include "engine/outline_params.h"
 #include "engine/text_layout.h"
@@ -24,11 +25,14 @@
 #include "hostlink/host_wait.h"
 #include "hostlink/host_windows.h"
 #include "hostlink/reply_parse.h"
+#include "shaping/harfbuzz_shaper.h"
 
 // What the number fields and hatch boxes give one run.
 struct Application::RunInputs {
   OutlineParams params;
   std::optional<HatchGenerator> hatch;
+  LayoutOptions layout;
+  std::optional<LetteringRegion> region;
 };
 
 namespace {
@@ -67,6 +71,24 @@ std::optional<DrawingPoint> PickedPoint(std::u16string reply) {
   return point;
 }
 
+// The text followed by ".DXF"; a line break, which no file name holds,
+// becomes a blank.
+std::u16string OfferedSaveName(std::u16string_view text) {
+  std::u16string name(text);
+  std::ranges::replace_if(name, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
+  return name + std::u16string(kSaveNameSuffix);
+}
+
+// The region's refusal of an offset or border names the dialog's field.
+void DrawRegion(const LetteringRegion& region, const OutlineParams& params, const LayoutContext& context) {
+  try {
+    region.Draw(params, context, nullptr);
+  } catch (const RegionDistanceError& e) {
+    const std::u16string_view name = e.option == "offset" ? kOffsetName : kBordersName;
+    throw ConversionError(Utf16ToUtf8(name) + ": " + e.what());
+  }
+}
+
 }  // namespace
 
 void Application::RunCreate(CreatePlace place) {
@@ -83,17 +105,19 @@ void Application::RunCreate(CreatePlace place) {
   InsertIntoHost(place);
 }
 
-// The numbers first, before any output is chosen or the host is touched, so
-// that a field that is not a number ends the command at once. With hatching
-// on, the hatch's height, pitch and angle are read here too.
+// The numbers and the options dialog's values first, before any output is
+// chosen or the host is touched, so that a field that is not a number ends the
+// command at once. With hatching on, the hatch's height, pitch and angle are
+// read here too.
 Application::RunInputs Application::ReadRunInputs() {
   const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
                              form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
                              form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
-  RunInputs inputs{DeriveOutlineParams(fields), std::nullopt};
+  RunInputs inputs{DeriveOutlineParams(fields), std::nullopt, LayoutOptionsOf(values_.options), std::nullopt};
   const std::u16string pitch = form_.FieldText(FormField::Pitch);
   const std::u16string angle = form_.FieldText(FormField::HatchAngle);
   inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle, form_.IsChecked(FormCheck::CrossHatch)});
+  if (RegionOptions region = RegionOptionsOf(values_.options); region.Any()) inputs.region.emplace(std::move(region));
   return inputs;
 }
 
@@ -102,7 +126,7 @@ Application::RunInputs Application::ReadRunInputs() {
 bool Application::ChooseOutput(std::u16string_view text) {
   if (values_.dxfMode) {
     const std::optional<std::u16string> chosen =
-        form_.AskSaveName(std::u16string(text) + std::u16string(kSaveNameSuffix));
+        form_.AskSaveName(OfferedSaveName(text));
     if (!chosen) return false;
     values_.outputPath = std::filesystem::path(*chosen);
     values_.currentLayer = kDxfModeLayer;
@@ -126,17 +150,22 @@ bool Application::TakeHostLayer() {
   return true;
 }
 
-// In host mode the host's frame is brought forward before every glyph.
+// In host mode the host's frame is brought forward before every glyph. The
+// region's rings and merged letters follow the layout; its refusal names the
+// dialog's field, and the unfinished file is not put in place.
 void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
+  std::optional<HarfBuzzShaper> shaper;
+  if (inputs.layout.UsesShaping()) shaper.emplace(glyphs_);
+  LetteringRegion* region = inputs.region ? &*inputs.region : nullptr;
   WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
-    LayoutContext context{glyphs_,
-                          sink,
-                          form_.Progress(),
-                          values_.currentLayer,
-                          {},
-                          inputs.hatch ? &*inputs.hatch : nullptr};
+    LayoutContext context{glyphs_,        sink,
+                          form_.Progress(), values_.currentLayer,
+                          {},             inputs.hatch ? &*inputs.hatch : nullptr,
+                          nullptr,        inputs.layout,
+                          shaper ? &*shaper : nullptr, region};
     if (!values_.dxfMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
     BuildOutlineText(text, inputs.params, context);
+    if (region) DrawRegion(*region, inputs.params, context);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lettering_options.h"
 #include "app/window_controls.h"
 #include "engine/glyph_source.h"
 #include "engine/progress.h"
@@ -61,4 +62,7 @@ class Form {
   virtual void ShowError(std::u16string_view message) = 0;
   // The about box, modal.
   virtual void ShowAbout() = 0;
+  // The options dialog, modal, starting from these values; the values when
+  // the user pressed OK, nothing when cancelled.
+  virtual std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) = 0;
 };

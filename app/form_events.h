@@ -19,4 +19,6 @@ class FormEvents {
   virtual bool NumberKeyPress(char16_t unit) = 0;
   // The popup menu's "バージョン情報".
   virtual void AboutClick() = 0;
+  // "詳細設定…" from the popup menu or the system menu.
+  virtual void OptionsClick() = 0;
 };

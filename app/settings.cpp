@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/line_break_escape.h"
+
 namespace {
 
 enum class SettingKind {
@@ -10,7 +12,11 @@ enum class SettingKind {
   Position,  // the up-down's curve division count
   Check,     // a check box, stored as 1 or 0
   Face,      // the face name of the text field's font
+  Lines,     // the text field's text, escaped when it has line breaks
 };
+
+// Marks a "Text" value whose line breaks and backslashes are escaped.
+constexpr std::u16string_view kTextEscapedKey = u"TextEscaped";
 
 struct Setting {
   std::u16string_view key;
@@ -36,7 +42,7 @@ constexpr Setting kSettings[] = {
     {.key = u"CrossHatch", .kind = SettingKind::Check, .check = FormCheck::CrossHatch},
     {.key = u"Haatch", .kind = SettingKind::Check, .check = FormCheck::Hatch},
     {.key = u"DxfOut", .kind = SettingKind::Check, .check = FormCheck::DxfOut},
-    {.key = u"Text", .kind = SettingKind::Text, .field = FormField::Text},
+    {.key = u"Text", .kind = SettingKind::Lines, .field = FormField::Text},
     {.key = u"Font", .kind = SettingKind::Face},
 };
 
@@ -60,6 +66,22 @@ void ReadSetting(const Setting& s, Profile& profile, Form& form,
         form.SetTextFont(font);
       }
       break;
+    case SettingKind::Lines: {
+      const std::u16string text = profile.ReadText(kSettingsSection, s.key, FieldControl(s.field).text);
+      const bool escaped = profile.ReadBool(kSettingsSection, kTextEscapedKey, false);
+      form.SetFieldText(s.field, escaped ? UnescapeLineBreaks(text) : text);
+      break;
+    }
+  }
+}
+
+// A single-line text is written as it is, as version 1.21b wrote it; the mark
+// is written only when the text needs it or the file has it set.
+void WriteLines(std::u16string_view key, Profile& profile, std::u16string_view text) {
+  const bool escape = HasLineBreak(text);
+  profile.WriteText(kSettingsSection, key, escape ? EscapeLineBreaks(text) : std::u16string(text));
+  if (escape || profile.ReadBool(kSettingsSection, kTextEscapedKey, false)) {
+    profile.WriteBool(kSettingsSection, kTextEscapedKey, escape);
   }
 }
 
@@ -76,6 +98,9 @@ void WriteSetting(const Setting& s, Profile& profile, const Form& form) {
       break;
     case SettingKind::Face:
       profile.WriteText(kSettingsSection, s.key, form.TextFont().face);
+      break;
+    case SettingKind::Lines:
+      WriteLines(s.key, profile, form.FieldText(s.field));
       break;
   }
 }

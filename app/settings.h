@@ -1,6 +1,7 @@
 #pragma once
 // The settings file's twelve keys as one table: read into the window at
-// start-up, written from it at exit, in table order.
+// start-up, written from it at exit, in table order. A text of several lines
+// is stored escaped under a mark of its own (app/line_break_escape.h).
 
 #include <filesystem>
 #include <functional>

@@ -1,8 +1,6 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -51,16 +49,6 @@ CLI::Validator NaturalNumber() {
       "", "natural number");
 }
 
-// A line spacing: a number, and a finite one.
-long double FiniteFloat(std::u16string_view text) {
-  const long double value = ParseFloatField(text);
-  if (!std::isfinite(static_cast<double>(value))) throw std::invalid_argument("needs a finite number");
-  return value;
-}
-
-const std::map<std::string, LineAlignment> kAlignments{
-    {"left", LineAlignment::kLeft}, {"center", LineAlignment::kCenter}, {"right", LineAlignment::kRight}};
-
 std::string Footer() {
   return "Limits: only the first " + std::to_string(kMaxLayoutUnits) +
          " UTF-16 units of the text are lettered, and a contour ends at " + std::to_string(kContourPointLimit) +
@@ -100,14 +88,10 @@ void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& word
   app.add_option("--line-spacing", o.lineSpacing,
                  "baseline to baseline (column to column) in heights of the letter \"A\"")
       ->type_name("F")
-      ->check(FieldCheck<FiniteFloat>("number"));
+      ->check(FieldCheck<ReadLineSpacing>("number"));
   app.add_option("--align", o.alignment, "alignment of the lines: left, center or right (in a column: top to bottom)")
       ->type_name("WHERE")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            return kAlignments.contains(text) ? "" : "'" + text + "' is not left, center or right";
-          },
-          "", "alignment"));
+      ->check(FieldCheck<ReadLineAlignment>("alignment"));
   app.add_option("--text-file", o.textFile, "the text from a UTF-8 file instead of TEXT; each line a line")
       ->type_name("FILE");
 
@@ -205,8 +189,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
     throw std::invalid_argument(std::string(e.what()) + " (see --help)");
   }
   if (line.options.noOutline) line.options.hatch = true;  // as the window's check boxes do
-  line.options.layout.alignment = kAlignments.at(line.options.alignment);
-  line.options.layout.lineSpacing = static_cast<double>(ParseFloatField(Utf8ToUtf16(line.options.lineSpacing)));
+  line.options.layout.alignment = ReadLineAlignment(Utf8ToUtf16(line.options.alignment));
+  line.options.layout.lineSpacing = ReadLineSpacing(Utf8ToUtf16(line.options.lineSpacing));
   if (line.options.textFile) {
     if (!line.words.empty()) throw std::invalid_argument("give the text either as TEXT or with --text-file (see --help)");
     line.options.text = ReadTextFile(Utf8Path(*line.options.textFile));

@@ -3,6 +3,8 @@
 // their alignment, columns top to bottom, the font's own spacing. The
 // defaults are the single line of fixed advances every earlier drawing has.
 
+#include <string_view>
+
 enum class LineAlignment { kLeft, kCenter, kRight };
 
 struct LayoutOptions {
@@ -16,3 +18,9 @@ struct LayoutOptions {
   // Fixed advances cannot give kerning, proportional alternates or vertical forms.
   bool UsesShaping() const { return kerning || proportional || vertical; }
 };
+
+// Readers of the option texts; each throws ConversionError.
+// A line spacing is a finite number.
+double ReadLineSpacing(std::u16string_view text);
+// "left", "center" or "right".
+LineAlignment ReadLineAlignment(std::u16string_view text);

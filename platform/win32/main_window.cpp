@@ -24,9 +24,32 @@ HICON ProgramIcon() {
                                        LR_DEFAULTSIZE | LR_SHARED));
 }
 
+constexpr wchar_t kOptionsMenuText[] = L"詳細設定…";
+
+// The edits' subclass identifiers: number fields filter keys, the text field
+// answers the dialog keys as a single-line field.
+constexpr UINT_PTR kNumberFieldSubclass = 1;
+constexpr UINT_PTR kTextFieldSubclass = 2;
+
+// The text field's lines are CR LF apart in the control, LF apart to the handlers.
+std::u16string WithLineFeeds(std::u16string text) {
+  for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
+std::u16string WithCarriageReturns(std::u16string_view text) {
+  std::u16string control;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) control += u'\r';
+    control += text[i];
+  }
+  return control;
+}
+
 OwnedMenu CreatePopup() {
   OwnedMenu menu(CreatePopupMenu());
   if (!menu || !AppendMenuW(menu.get(), MF_STRING, kAboutCommand, L"バージョン情報") ||
+      !AppendMenuW(menu.get(), MF_STRING, kOptionsCommand, kOptionsMenuText) ||
       !AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr)) {
     throw std::runtime_error("Cannot create the popup menu");
   }
@@ -46,9 +69,20 @@ MainWindow::MainWindow(std::u16string title)
   CentreWithClientSize(scale_.Size(kMainClientSize), scale_.Dpi());
   progress_ = BarProgress(Control(WindowControl::ProgressBar));
   about_ = std::make_unique<AboutBox>(Window(), icon_);
+  options_ = std::make_unique<OptionsDialog>(Window(), icon_);
+  AddOptionsToSystemMenu();
+}
+
+void MainWindow::AddOptionsToSystemMenu() {
+  const HMENU menu = GetSystemMenu(Window(), FALSE);
+  if (!menu || !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr) ||
+      !AppendMenuW(menu, MF_STRING, kOptionsCommand, kOptionsMenuText)) {
+    throw std::runtime_error("Cannot extend the system menu");
+  }
 }
 
 MainWindow::~MainWindow() {
+  options_.reset();
   about_.reset();
   if (Window()) DestroyWindow(Window());
 }
@@ -81,7 +115,10 @@ void MainWindow::CreateControls() {
       // The number fields are narrow: no margin beyond the border, so that
       // every pixel of their width shows text.
       SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-      SetWindowSubclass(control, EditProcedure, facts.numberKeysOnly ? 1 : 0, reinterpret_cast<DWORD_PTR>(this));
+      const UINT_PTR subclass = facts.numberKeysOnly                             ? kNumberFieldSubclass
+                                : layout.control == WindowControl::TextField ? kTextFieldSubclass
+                                                                             : 0;
+      SetWindowSubclass(control, EditProcedure, subclass, reinterpret_cast<DWORD_PTR>(this));
     }
   }
   BindUpDown();
@@ -116,7 +153,17 @@ void MainWindow::Show(int showCommand) {
   SetFocus(Control(WindowControl::TextField));
 }
 
-bool MainWindow::TranslateDialogKeys(MSG& message) { return IsDialogMessageW(Window(), &message); }
+// Ctrl+Enter in the text field starts a line there before the dialog keys
+// are looked at.
+bool MainWindow::TranslateDialogKeys(MSG& message) {
+  const HWND text = Control(WindowControl::TextField);
+  if (message.hwnd == text && message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+      (GetKeyState(VK_CONTROL) & 0x8000)) {
+    SendMessageW(text, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
+    return true;
+  }
+  return IsDialogMessageW(Window(), &message);
+}
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -126,6 +173,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       OnContextMenu(lParam);
       return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kOptionsCommand) {
+        OnCommand(kOptionsCommand, 0);
+        return 0;
+      }
+      break;
     case WM_PAINT:
       PaintPanels();
       return 0;
@@ -158,6 +211,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::OnCommand(int id, int code) {
   if (busy_ || !events_) return;
   if (id == kAboutCommand && code == 0) return events_->AboutClick();
+  if (id == kOptionsCommand && code == 0) return events_->OptionsClick();
   const int index = id - kFirstControlId;
   if (code != BN_CLICKED || index < 0 || index >= static_cast<int>(WindowControls().size())) return;
   const ControlFacts& facts = WindowControls()[index];
@@ -199,7 +253,14 @@ LRESULT CALLBACK MainWindow::EditProcedure(HWND edit, UINT message, WPARAM wPara
   auto& window = *reinterpret_cast<MainWindow*>(self);
   switch (message) {
     case WM_CHAR:
-      if (id == 1 && !window.NumberKeyPasses(wParam)) return 0;
+      if (id == kNumberFieldSubclass && !window.NumberKeyPasses(wParam)) return 0;
+      break;
+    case WM_GETDLGCODE:
+      // The text field answers the dialog keys as a single-line field does,
+      // so that Tab and Enter keep their ways.
+      if (id == kTextFieldSubclass) {
+        return DefSubclassProc(edit, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+      }
       break;
     case WM_CONTEXTMENU:
       window.OnContextMenu(lParam);
@@ -212,11 +273,11 @@ LRESULT CALLBACK MainWindow::EditProcedure(HWND edit, UINT message, WPARAM wPara
 }
 
 std::u16string MainWindow::FieldText(FormField field) const {
-  return ControlText(Control(FieldControl(field).control));
+  return WithLineFeeds(ControlText(Control(FieldControl(field).control)));
 }
 
 void MainWindow::SetFieldText(FormField field, std::u16string_view text) {
-  SetControlText(Control(FieldControl(field).control), text);
+  SetControlText(Control(FieldControl(field).control), WithCarriageReturns(text));
 }
 
 int MainWindow::DivisionCount() const {
@@ -301,3 +362,7 @@ void MainWindow::ShowError(std::u16string_view message) {
 }
 
 void MainWindow::ShowAbout() { about_->ShowModal(); }
+
+std::optional<LetteringOptionTexts> MainWindow::AskLetteringOptions(const LetteringOptionTexts& initial) {
+  return options_->ShowModal(initial);
+}

@@ -18,6 +18,7 @@
 #include "platform/win32/base_window.h"
 #include "platform/win32/dpi_scale.h"
 #include "platform/win32/main_window_layout.h"
+#include "platform/win32/options_dialog.h"
 #include "platform/win32/win32_handles.h"
 
 class MainWindow final : public BaseWindow<MainWindow>, public Form {
@@ -32,7 +33,8 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void Attach(FormEvents& events) { events_ = &events; }
   // Shows the window with the text field focused.
   void Show(int showCommand);
-  // Tab, Shift+Tab and the arrow keys move between the controls.
+  // Tab, Shift+Tab and the arrow keys move between the controls; Ctrl+Enter
+  // starts a line in the text field.
   bool TranslateDialogKeys(MSG& message);
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,6 +60,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   bool AskYesNo(std::u16string_view text, std::u16string_view caption) override;
   void ShowError(std::u16string_view message) override;
   void ShowAbout() override;
+  std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) override;
 
  private:
   static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -77,6 +80,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void OnDpiChanged(UINT dpi, const RECT& suggested);
   void OnCommand(int id, int code);
   void OnContextMenu(LPARAM position);
+  void AddOptionsToSystemMenu();
   void OnClose();
   void PaintPanels();
   bool NumberKeyPasses(WPARAM unit);
@@ -91,6 +95,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   OwnedMenu popup_;
   BarProgress progress_;
   std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<OptionsDialog> options_;
   HWND focusBeforeDeactivation_ = nullptr;
   bool busy_ = false;
   std::set<FormField> fieldsOff_;  // turned off by the handlers

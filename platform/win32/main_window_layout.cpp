@@ -20,9 +20,11 @@ constexpr DWORD kEdge = WS_EX_CLIENTEDGE;
 constexpr ControlFont kSmall = ControlFont::Small;
 
 // At 96 DPI the window is the one users of version 1.21b know: these places,
-// and the hatch box's font one pixel larger than the rest.
+// and the hatch box's font one pixel larger than the rest. The text field
+// holds several lines (Ctrl+Enter starts one) and scrolls to the caret.
 constexpr ControlLayout kLayout[] = {
-    {TextField, L"EDIT", {4, 146, 229, 45}, WS_TABSTOP | ES_AUTOHSCROLL, kEdge, ControlFont::Text, nullptr, false},
+    {TextField, L"EDIT", {4, 146, 229, 45}, WS_TABSTOP | ES_AUTOHSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, kEdge,
+     ControlFont::Text, nullptr, false},
     {DxfOutBox, L"BUTTON", {6, 106, 67, 17}, kCheckBox, 0, kSmall, L"R12形式のDXFﾌｧｲﾙを作成", false},
     {CreateButton, L"BUTTON", {79, 104, 49, 20}, kButton, 0, kSmall, L"DXFﾌｧｲﾙまたは IJCAD上に袋文字を作成", false},
     {ConvertButton, L"BUTTON", {130, 103, 49, 21}, kButton, 0, kSmall, L"IJCAD上のTEXTを袋文字に変換", false},

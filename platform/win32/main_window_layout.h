@@ -13,8 +13,10 @@
 inline constexpr int kFirstControlId = 100;
 inline constexpr int ControlId(WindowControl control) { return kFirstControlId + static_cast<int>(control); }
 
-// The popup menu's one command.
+// The popup menu's commands; the options dialog's is on the system menu too,
+// where a command's low four bits must be clear.
 inline constexpr int kAboutCommand = 200;
+inline constexpr int kOptionsCommand = 0x0100;
 
 inline constexpr SIZE kMainClientSize{236, 206};
 inline constexpr ControlPlace kLetterPanel{2, 2, 113, 97};

@@ -53,6 +53,9 @@ class FaceRecordingSource final : public GlyphSource {
   }
   std::vector<std::uint8_t> NativeOutline(char32_t code) override { return inner_.NativeOutline(code); }
   int AdvanceWidth(char32_t code) override { return inner_.AdvanceWidth(code); }
+  std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t index) override { return inner_.GlyphIndexOutline(index); }
+  std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override { return inner_.FaceTable(tag); }
+  int PixelsPerEm() const override { return inner_.PixelsPerEm(); }
   std::vector<FaceStyle> faces;
 
  private:

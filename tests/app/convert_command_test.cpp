@@ -55,6 +55,25 @@ class ConvertTest : public AppTest {
   }
 };
 
+// The options dialog's values letter the converted text too: a border adds a
+// ring per piece, and the label says that options are set.
+TEST_F(ConvertTest, OptionsOfTheDialogLetterTheConvertedText) {
+  app_->ButtonClick(FormButton::Convert);
+  ASSERT_EQ(ijcad_.insertions.size(), 1u);
+  const std::size_t plain = OfType(ReadEntities(ijcad_.insertions[0].drawing), "POLYLINE").size();
+
+  LetteringOptionTexts options;
+  options.unite = true;
+  options.borders = u"0.5";
+  form_.optionsAnswer = options;
+  app_->OptionsClick();
+  app_->ButtonClick(FormButton::Convert);
+  ASSERT_EQ(ijcad_.insertions.size(), 2u);
+  EXPECT_TRUE(form_.errors.empty());
+  EXPECT_GT(OfType(ReadEntities(ijcad_.insertions[1].drawing), "POLYLINE").size(), plain);
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ ゴシック  [詳細設定]");
+}
+
 TEST_F(ConvertTest, TrueTypeTextIsReplacedByLetteringOfItsFaceAndPlace) {
   app_->ButtonClick(FormButton::Convert);
 

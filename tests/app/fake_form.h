@@ -59,6 +59,10 @@ class FakeForm final : public Form {
   }
   void ShowError(std::u16string_view message) override { errors.emplace_back(message); }
   void ShowAbout() override { ++aboutShown; }
+  std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) override {
+    optionDialogStarts.push_back(initial);
+    return optionsAnswer;
+  }
 
   std::map<FormField, std::u16string> fields = {
       {FormField::Height, u"200.0"}, {FormField::Width, u"1.0"}, {FormField::Oblique, u"0.0"},
@@ -89,4 +93,6 @@ class FakeForm final : public Form {
   std::vector<ShownMessage> questions;
   std::vector<std::u16string> errors;
   int aboutShown = 0;
+  std::optional<LetteringOptionTexts> optionsAnswer;
+  std::vector<LetteringOptionTexts> optionDialogStarts;
 };

@@ -1,8 +1,8 @@
 // Sorvane.exe with its handlers, driven from outside through its real windows
 // as a user drives it: the settings file at the first and second start, the
 // check-box couplings and the key filter, DXF mode with its save dialog and
-// message, the hatch's angle and cross, the error box, and host mode against
-// the simulated IJCAD.
+// message, the hatch's angle and cross, the error box, the options dialog and
+// a text of two lines, and host mode against the simulated IJCAD.
 
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/windows/clipboard_probe.h"
 #include "tests/windows/fake_ijcad_process.h"
@@ -211,6 +212,131 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   EXPECT_NE(summary.find("layers 0\n"), std::string::npos) << summary;
   EXPECT_NEAR(SummaryValue(summary, "top"), 12.5, 1e-6) << summary;
   ASSERT_TRUE(sorvane.Close());
+}
+
+// The options dialog's controls (platform/win32/options_dialog.cpp).
+constexpr int kVerticalBox = 501, kOffsetField = 507, kBordersField = 510;
+
+// Opens the options dialog through the system menu.
+HWND OpenOptions(const SorvaneProcess& sorvane) {
+  constexpr WPARAM kOptionsCommand = 0x0100;
+  PostMessageW(sorvane.Main(), WM_SYSCOMMAND, kOptionsCommand, 0);
+  return WaitForTopLevel(sorvane.Id(), L"SorvaneOptions", L"詳細設定");
+}
+
+void CloseOptions(const SorvaneProcess& sorvane, HWND options, int button) {
+  PostMessageW(options, WM_COMMAND, button, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"SorvaneOptions", L"詳細設定"));
+}
+
+// Enter, with Ctrl held when asked, as the user presses it: the window
+// first, its text field focused.
+void PressEnter(HWND main, bool withCtrl) {
+  SetForegroundWindow(main);
+  Sleep(300);
+  std::vector<INPUT> keys;
+  auto key = [&](WORD code, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  if (withCtrl) key(VK_CONTROL, 0);
+  key(VK_RETURN, 0);
+  key(VK_RETURN, KEYEVENTF_KEYUP);
+  if (withCtrl) key(VK_CONTROL, KEYEVENTF_KEYUP);
+  ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+  Sleep(500);
+}
+
+// An offset and a border set in the dialog: the drawing has the grown letter
+// and its ring, the label says options are on, and all comes back after a restart.
+TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
+  std::string plain;
+  {
+    SorvaneProcess first(folder_);
+    Click(Button(first, kDxfOutBoxPlace));
+    SetText(Edit(first, kTextFieldPlace), L"I");
+    SetText(Edit(first, kHeightFieldPlace), L"10");
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveDrawing(first, L"I.DXF");
+    plain = DrawingSummary(folder_, "I.DXF");
+
+    const HWND options = OpenOptions(first);
+    ASSERT_TRUE(options);
+    SetText(GetDlgItem(options, kOffsetField), L"0.5");
+    SetText(GetDlgItem(options, kBordersField), L"2");
+    Sleep(300);
+    TakeScreenshot(ScreenshotPath("options-dialog-set.png"));
+    CloseOptions(first, options, IDOK);
+    EXPECT_EQ(ControlText(At(first, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝  [詳細設定]");
+
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveDrawing(first, L"I.DXF");
+    ASSERT_TRUE(first.Close());
+  }
+  const std::string ringed = DrawingSummary(folder_, "I.DXF");
+  EXPECT_EQ(SummaryValue(ringed, "errors"), 0) << ringed;
+  EXPECT_EQ(SummaryValue(plain, "polylines"), 1) << plain;
+  EXPECT_EQ(SummaryValue(ringed, "polylines"), 2) << "the grown I and its ring\n" << ringed;
+  EXPECT_NEAR(SummaryValue(ringed, "widest"), SummaryValue(plain, "widest") + 2 * 2, 0.05) << plain << ringed;
+  const std::string settings = folder_.Read(L"Sorvane.ini");
+  EXPECT_NE(settings.find("Offset=0.5\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Borders=2\r\n"), std::string::npos) << settings;
+
+  SorvaneProcess second(folder_);
+  EXPECT_EQ(ControlText(At(second, L"Static", kFontNameLabelPlace)), L"FontName : ＭＳ Ｐ明朝  [詳細設定]");
+  const HWND options = OpenOptions(second);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(ControlText(GetDlgItem(options, kOffsetField)), L"0.5");
+  EXPECT_EQ(ControlText(GetDlgItem(options, kBordersField)), L"2");
+  CloseOptions(second, options, IDCANCEL);
+  ASSERT_TRUE(second.Close());
+}
+
+// Two lines typed with Ctrl+Enter and written vertically: two columns, each
+// four letters tall; the text and the option come back after a restart.
+TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
+  {
+    SorvaneProcess first(folder_);
+    Click(Button(first, kDxfOutBoxPlace));
+    SetText(Edit(first, kHeightFieldPlace), L"10");
+    const HWND text = Edit(first, kTextFieldPlace);
+    SetText(text, L"ABCD");
+    // A click into the field focuses it (the click on DXFOUT focused the box).
+    SendMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(text, WM_LBUTTONUP, 0, 0);
+    SendMessageW(text, EM_SETSEL, 4, 4);
+    PressEnter(first.Main(), false);
+    EXPECT_EQ(ControlText(text), L"ABCD") << "plain Enter starts no line";
+    PressEnter(first.Main(), true);
+    TypeCharacters(text, L"EFGH");
+    ASSERT_EQ(ControlText(text), L"ABCD\r\nEFGH") << "Ctrl+Enter starts a line";
+
+    const HWND options = OpenOptions(first);
+    ASSERT_TRUE(options);
+    Click(GetDlgItem(options, kVerticalBox));
+    CloseOptions(first, options, IDOK);
+    ClickLater(Button(first, kCreateButtonPlace));
+    SaveDrawing(first, L"ABCD EFGH.DXF");
+    TakeScreenshot(ScreenshotPath("two-lines.png"));
+    ASSERT_TRUE(first.Close());
+  }
+  const std::string columns = DrawingSummary(folder_, "ABCD EFGH.DXF");
+  EXPECT_EQ(SummaryValue(columns, "errors"), 0) << columns;
+  EXPECT_GT(SummaryValue(columns, "height"), 3 * 10) << "four letters down each column\n" << columns;
+  EXPECT_GT(SummaryValue(columns, "width"), 10 * 1.5) << "two columns side by side\n" << columns;
+  EXPECT_LT(SummaryValue(columns, "width"), 10 * 3) << "two columns, not a line of four\n" << columns;
+  EXPECT_NE(folder_.Read(L"Sorvane.ini").find("Text=ABCD\\nEFGH\r\nTextEscaped=1\r\n"), std::string::npos);
+
+  SorvaneProcess second(folder_);
+  EXPECT_EQ(ControlText(Edit(second, kTextFieldPlace)), L"ABCD\r\nEFGH");
+  const HWND options = OpenOptions(second);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(Checked(GetDlgItem(options, kVerticalBox)));
+  CloseOptions(second, options, IDCANCEL);
+  ASSERT_TRUE(second.Close());
 }
 
 // "ｸﾛｽ" turns hatching on, which opens the angle field to typing; the

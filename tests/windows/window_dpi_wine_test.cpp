@@ -1,5 +1,5 @@
-// Sorvane.exe's main window and about box at 96, 144 and 192 DPI (Wine's
-// LogPixels): every control at its 96-DPI place scaled, inside the window and
+// Sorvane.exe's main window, about box and options dialog at 96, 144 and 192
+// DPI (Wine's LogPixels): every control at its 96-DPI place scaled, inside the window and
 // clear of every other, and every text whole, measured in the control's face
 // and size against the control's client width. Screenshots of each DPI go to
 // the build folder.
@@ -216,6 +216,47 @@ TEST_P(WindowAtDpi, AboutBoxScalesAndShowsEveryLineWholeInsideItsPanel) {
   TakeScreenshot(ScreenshotPath("about-box"));
   PostMessageW(about, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitUntilGone(sorvane.Id(), L"TAboutBox", L"バージョン情報"));
+  EXPECT_TRUE(sorvane.Close());
+}
+
+// The options dialog from the system menu: its size scaled, every caption and
+// label whole, nothing cut or overlapping.
+TEST_P(WindowAtDpi, OptionsDialogScalesAndShowsEveryTextWhole) {
+  const int dpi = GetParam();
+  TestFolder folder;
+  SystemDpi systemDpi(dpi);
+  SorvaneProcess sorvane(folder);
+  constexpr WPARAM kOptionsCommand = 0x0100;  // the system menu's "詳細設定…"
+  PostMessageW(sorvane.Main(), WM_SYSCOMMAND, kOptionsCommand, 0);
+  const HWND options = WaitForTopLevel(sorvane.Id(), L"SorvaneOptions", L"詳細設定");
+  ASSERT_TRUE(options);
+
+  RECT client;
+  GetClientRect(options, &client);
+  EXPECT_EQ(client.right, Scaled(248, dpi));
+  EXPECT_EQ(client.bottom, Scaled(234, dpi));
+  struct Captioned {
+    const wchar_t* className;
+    const wchar_t* text;
+    int besideText;
+  };
+  for (const Captioned& c : {Captioned{L"Button", L"縦書き", 16}, Captioned{L"Button", L"カーニング", 16},
+                             Captioned{L"Button", L"ﾌﾟﾛﾎﾟｰｼｮﾅﾙ", 16}, Captioned{L"Button", L"結合", 16},
+                             Captioned{L"Button", L"OK", 4}, Captioned{L"Button", L"キャンセル", 4},
+                             Captioned{L"Static", L"行間", 0}, Captioned{L"Static", L"揃え", 0},
+                             Captioned{L"Static", L"ｵﾌｾｯﾄ", 0}, Captioned{L"Static", L"角", 0},
+                             Captioned{L"Static", L"留め限度", 0}, Captioned{L"Static", L"縁取り", 0}}) {
+    const HWND control = ChildWithText(options, c.className, c.text);
+    ASSERT_TRUE(control) << testing::PrintToString(std::wstring(c.text));
+    EXPECT_LE(TextWidth(c.text, L"ＭＳ Ｐゴシック", Scaled(kSmallPixels, dpi)) + Scaled(c.besideText, dpi),
+              ClientWidth(control))
+        << testing::PrintToString(std::wstring(c.text)) << " is cut";
+  }
+  ExpectEachChildInsideAndClear(options);
+  Sleep(300);
+  TakeScreenshot(ScreenshotPath("options-dialog"));
+  PostMessageW(options, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntilGone(sorvane.Id(), L"SorvaneOptions", L"詳細設定"));
   EXPECT_TRUE(sorvane.Close());
 }
 

@@ -1,0 +1,228 @@
+// The options dialog's values: what they give the run, how a bad one is
+// refused, and how the window uses them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/lettering_options.h"
+#include "engine/errors.h"
+#include "engine/utf16.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RefusedCase {
+  const char* name;
+  LetteringOptionTexts options;
+  std::string message;  // the error's start
+};
+
+LetteringOptionTexts With(std::u16string LetteringOptionTexts::*member, std::u16string value) {
+  LetteringOptionTexts options;
+  options.*member = std::move(value);
+  return options;
+}
+
+class RefusedOption : public testing::TestWithParam<RefusedCase> {};
+
+// Both conversions run, as the run does, so each case names exactly one option.
+TEST_P(RefusedOption, ErrorNamesTheOption) {
+  try {
+    LayoutOptionsOf(GetParam().options);
+    RegionOptionsOf(GetParam().options);
+    FAIL() << "accepted";
+  } catch (const ConversionError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(GetParam().message)) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedOption,
+    testing::Values(
+        RefusedCase{"SpacingNotANumber", With(&LetteringOptionTexts::lineSpacing, u"wide"), "行間: "},
+        RefusedCase{"SpacingInfinite", With(&LetteringOptionTexts::lineSpacing, u"1e400"),
+                    "行間: needs a finite number"},
+        RefusedCase{"SpacingEmpty", With(&LetteringOptionTexts::lineSpacing, u""), "行間: "},
+        RefusedCase{"UnknownAlignment", With(&LetteringOptionTexts::alignment, u"middle"),
+                    "揃え: 'middle' is not left, center or right"},
+        RefusedCase{"OffsetNotANumber", With(&LetteringOptionTexts::offset, u"2mm"), "ｵﾌｾｯﾄ: "},
+        RefusedCase{"OffsetInfinite", With(&LetteringOptionTexts::offset, u"1e400"),
+                    "ｵﾌｾｯﾄ: '1e400' is not a finite number"},
+        RefusedCase{"UnknownJoin", With(&LetteringOptionTexts::join, u"bevel"),
+                    "角: 'bevel' is not a join: round, miter or square"},
+        RefusedCase{"MiterLimitBelowOne", With(&LetteringOptionTexts::miterLimit, u"0.5"),
+                    "留め限度: '0.5' is below 1"},
+        RefusedCase{"MiterLimitNotANumber", With(&LetteringOptionTexts::miterLimit, u"x"), "留め限度: "},
+        RefusedCase{"SecondBorderNotANumber", With(&LetteringOptionTexts::borders, u"1, x"), "縁取り: 'x'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LetteringOptions, DefaultsAreTodaysLettering) {
+  const LetteringOptionTexts none;
+  EXPECT_FALSE(none.AnySet());
+  const LayoutOptions layout = LayoutOptionsOf(none);
+  EXPECT_FALSE(layout.UsesShaping());
+  EXPECT_EQ(layout.lineSpacing, LayoutOptions{}.lineSpacing);
+  EXPECT_EQ(layout.alignment, LineAlignment::kLeft);
+  EXPECT_FALSE(RegionOptionsOf(none).Any());
+  // A blank offset is none.
+  EXPECT_FALSE(RegionOptionsOf(With(&LetteringOptionTexts::offset, u"  ")).Any());
+}
+
+TEST(LetteringOptions, TextsBecomeTheRunsLayoutAndRegion) {
+  LetteringOptionTexts options;
+  options.vertical = true;
+  options.lineSpacing = u"2.25";
+  options.alignment = u"right";
+  options.offset = u"-0.5";
+  options.join = u"miter";
+  options.miterLimit = u"3";
+  options.borders = u"1,2 　3,,4.5";
+  EXPECT_TRUE(options.AnySet());
+
+  const LayoutOptions layout = LayoutOptionsOf(options);
+  EXPECT_TRUE(layout.vertical);
+  EXPECT_FALSE(layout.kerning);
+  EXPECT_EQ(layout.lineSpacing, 2.25);
+  EXPECT_EQ(layout.alignment, LineAlignment::kRight);
+
+  const RegionOptions region = RegionOptionsOf(options);
+  EXPECT_TRUE(region.unite) << "an offset merges the glyphs first";
+  EXPECT_EQ(region.offset, -0.5L);
+  EXPECT_EQ(region.join, OffsetJoin::kMiter);
+  EXPECT_EQ(region.miterLimit, 3);
+  EXPECT_EQ(region.borders, (std::vector<long double>{1, 2, 3, 4.5L}));
+}
+
+class OptionsWindowTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    form_.checks[FormCheck::DxfOut] = true;
+    app_->CheckBoxClick(FormCheck::DxfOut);
+    form_.fields[FormField::Height] = u"10";
+  }
+  // The options as if set in the dialog with OK.
+  void ChooseOptions(const LetteringOptionTexts& options) {
+    form_.optionsAnswer = options;
+    app_->OptionsClick();
+  }
+  std::vector<ReadEntity> Letter(const std::u16string& text, const std::string& file) {
+    form_.fields[FormField::Text] = text;
+    form_.saveAnswer = (dir_.Path() / file).u16string();
+    app_->ButtonClick(FormButton::Create);
+    EXPECT_TRUE(form_.errors.empty()) << Utf16ToUtf8(form_.errors.empty() ? u"" : form_.errors[0]);
+    return ReadEntities(ReadFileBytes(dir_.Path() / file));
+  }
+};
+
+TEST_F(OptionsWindowTest, LabelTellsWhileOptionsAreSetAndCancelKeepsThem) {
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
+  LetteringOptionTexts options;
+  options.kerning = true;
+  ChooseOptions(options);
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝  [詳細設定]");
+
+  form_.optionsAnswer.reset();
+  app_->OptionsClick();
+  EXPECT_EQ(form_.optionDialogStarts.back(), options) << "the dialog starts from the kept values";
+  EXPECT_EQ(app_->Values().options, options);
+
+  ChooseOptions(LetteringOptionTexts{});
+  EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
+}
+
+TEST_F(OptionsWindowTest, BadOptionEndsTheRunBeforeAnythingIsAskedOrWritten) {
+  ChooseOptions(With(&LetteringOptionTexts::offset, u"1e400"));
+  form_.fields[FormField::Text] = u"ABC";
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"ｵﾌｾｯﾄ: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_TRUE(form_.offeredNames.empty());
+  EXPECT_TRUE(fs::is_empty(dir_.Path()));
+}
+
+TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
+  form_.checks[FormCheck::DxfOut] = false;
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  ChooseOptions(With(&LetteringOptionTexts::alignment, u"middle"));
+  form_.fields[FormField::Text] = u"ABC";
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"揃え: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_EQ(ijcad_.Received(), u"");
+}
+
+// A distance that reads but is beyond the polygon grid's range is refused by
+// the region, naming the dialog's field, and no drawing is put in place.
+TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
+  ChooseOptions(With(&LetteringOptionTexts::borders, u"1e300"));
+  form_.fields[FormField::Text] = u"I";
+  form_.saveAnswer = (dir_.Path() / "I.DXF").u16string();
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"縁取り: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_TRUE(form_.messages.empty());
+  EXPECT_TRUE(fs::is_empty(dir_.Path()));
+}
+
+// The offset and one border: the letter grown, and one ring more, around it
+// and larger than it.
+TEST_F(OptionsWindowTest, OffsetAndBorderDrawTheRing) {
+  const std::vector<ReadEntity> plain = OfType(Letter(u"I", "plain.dxf"), "POLYLINE");
+  LetteringOptionTexts options;
+  options.offset = u"0.5";
+  options.borders = u"2";
+  ChooseOptions(options);
+  const std::vector<ReadEntity> ringed = OfType(Letter(u"I", "ringed.dxf"), "POLYLINE");
+  ASSERT_EQ(plain.size(), 1u);
+  ASSERT_EQ(ringed.size(), 2u) << "the grown I and its ring";
+
+  auto width = [](const ReadEntity& polyline) {
+    const auto [low, high] = std::ranges::minmax_element(polyline.points, {}, [](const auto& p) { return p.first; });
+    return high->first - low->first;
+  };
+  std::vector<double> widths;
+  std::ranges::transform(ringed, std::back_inserter(widths), width);
+  const double widest = std::ranges::max(widths);
+  double plainWidest = 0;
+  for (const ReadEntity& polyline : plain) plainWidest = std::max(plainWidest, width(polyline));
+  EXPECT_NEAR(widths[0], plainWidest + 2 * 0.5, 0.05) << "the letter grown by the offset each side";
+  EXPECT_NEAR(widest, plainWidest + 2 * 2, 0.05) << "the ring: the border distance each side";
+}
+
+// Two lines set vertically: two columns side by side, each taller than wide.
+TEST_F(OptionsWindowTest, VerticalTextOfTwoLinesGivesTwoColumns) {
+  LetteringOptionTexts options;
+  options.vertical = true;
+  ChooseOptions(options);
+  const std::vector<ReadEntity> polylines = OfType(Letter(u"ABCD\nEFGH", "columns.dxf"), "POLYLINE");
+  ASSERT_FALSE(polylines.empty());
+  EXPECT_EQ(form_.offeredNames.back(), u"ABCD EFGH.DXF") << "a file name holds no line break";
+  std::vector<double> centres;
+  double top = -1e300, bottom = 1e300;
+  for (const ReadEntity& polyline : polylines) {
+    double sum = 0;
+    for (const auto& [x, y] : polyline.points) {
+      sum += x;
+      top = std::max(top, y);
+      bottom = std::min(bottom, y);
+    }
+    centres.push_back(sum / static_cast<double>(polyline.points.size()));
+  }
+  std::ranges::sort(centres);
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < centres.size(); ++i) gaps.push_back(centres[i] - centres[i - 1]);
+  const auto widest = std::ranges::max_element(gaps);
+  EXPECT_GT(*widest, 10) << "a column's width of space between the two columns";
+  const double columnWidth = std::max(centres[widest - gaps.begin()] - centres.front(),
+                                      centres.back() - centres[widest - gaps.begin() + 1]);
+  EXPECT_GT(top - bottom, 3 * 10) << "four letters down a column";
+  EXPECT_LT(columnWidth, 10) << "one letter across a column";
+}
+
+}  // namespace
