@@ -67,6 +67,7 @@ class Application final : public FormEvents {
   enum class CreatePlace { PickedInHost, AtPickedText };
   void RunCreate(CreatePlace place);
   RunInputs ReadRunInputs();
+  void CheckRegionDistances(std::u16string_view text, const RunInputs& inputs);
   bool ChooseOutput(std::u16string_view text);
   bool TakeHostLayer();
   void DrawLettering(std::u16string_view text, RunInputs& inputs);

@@ -79,15 +79,29 @@ std::u16string OfferedSaveName(std::u16string_view text) {
   return name + std::u16string(kSaveNameSuffix);
 }
 
-// The region's refusal of an offset or border names the dialog's field.
-void DrawRegion(const LetteringRegion& region, const OutlineParams& params, const LayoutContext& context) {
-  try {
-    region.Draw(params, context, nullptr);
-  } catch (const RegionDistanceError& e) {
-    const std::u16string_view name = e.option == "offset" ? kOffsetName : kBordersName;
-    throw ConversionError(Utf16ToUtf8(name) + ": " + e.what());
-  }
+// The region's refusal of an offset or border, naming the dialog's field.
+ConversionError NamingTheField(const RegionDistanceError& e) {
+  const std::u16string_view name = e.option == "offset" ? kOffsetName : kBordersName;
+  return ConversionError(Utf16ToUtf8(name) + ": " + e.what());
 }
+
+// Where the trial layout draws: nowhere.
+class DiscardingSink final : public DrawingSink {
+ public:
+  void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
+  void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
+};
+
+// The trial layout's progress, which the window does not show.
+class UnshownProgress final : public ProgressIndicator {
+ public:
+  int Maximum() const override { return 100; }
+  int Position() const override { return position_; }
+  void SetPosition(int position) override { position_ = position; }
+
+ private:
+  int position_ = 0;
+};
 
 }  // namespace
 
@@ -95,6 +109,7 @@ void Application::RunCreate(CreatePlace place) {
   RunInputs inputs = ReadRunInputs();
   const std::u16string text = form_.FieldText(FormField::Text);
   if (Trimmed(text).empty()) return;
+  CheckRegionDistances(text, inputs);
   if (!ChooseOutput(text)) return;
   files_.Delete(values_.outputPath);
   DrawLettering(text, inputs);
@@ -119,6 +134,28 @@ Application::RunInputs Application::ReadRunInputs() {
   inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle, form_.IsChecked(FormCheck::CrossHatch)});
   if (RegionOptions region = RegionOptionsOf(values_.options); region.Any()) inputs.region.emplace(std::move(region));
   return inputs;
+}
+
+// Whether an offset or border fits the region's grid depends on where the
+// glyphs land, so they are placed once, drawing nothing, and such a value is
+// refused before a file is chosen or anything is typed into the host.
+void Application::CheckRegionDistances(std::u16string_view text, const RunInputs& inputs) {
+  if (!inputs.region) return;
+  LetteringRegion trial(RegionOptionsOf(values_.options));
+  OutlineParams params = inputs.params;
+  params.hatchWanted = false;  // the region needs the glyphs' contours only
+  DiscardingSink sink;
+  UnshownProgress progress;
+  std::optional<HarfBuzzShaper> shaper;
+  if (inputs.layout.UsesShaping()) shaper.emplace(glyphs_);
+  LayoutContext context{glyphs_, sink,          progress, u"0", {}, nullptr, nullptr, inputs.layout,
+                        shaper ? &*shaper : nullptr, &trial};
+  BuildOutlineText(text, params, context);
+  try {
+    trial.CheckDistances();
+  } catch (const RegionDistanceError& e) {
+    throw NamingTheField(e);
+  }
 }
 
 // The file and the layer: a name from the save dialog and layer "0", or the
@@ -151,8 +188,7 @@ bool Application::TakeHostLayer() {
 }
 
 // In host mode the host's frame is brought forward before every glyph. The
-// region's rings and merged letters follow the layout; its refusal names the
-// dialog's field, and the unfinished file is not put in place.
+// region's rings and merged letters follow the layout.
 void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
   std::optional<HarfBuzzShaper> shaper;
   if (inputs.layout.UsesShaping()) shaper.emplace(glyphs_);
@@ -165,7 +201,7 @@ void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
                           shaper ? &*shaper : nullptr, region};
     if (!values_.dxfMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
     BuildOutlineText(text, inputs.params, context);
-    if (region) DrawRegion(*region, inputs.params, context);
+    if (region) region->Draw(inputs.params, context, nullptr);
   });
 }
 

@@ -90,6 +90,8 @@ LetteringRegion::Plan LetteringRegion::MakePlan() const {
   return plan;
 }
 
+void LetteringRegion::CheckDistances() const { MakePlan(); }
+
 void LetteringRegion::TellThinned(const Plan& plan, RegionNotices& notices) const {
   for (const GlyphShape& glyph : glyphs_) {
     if (glyph.contours.empty()) continue;

@@ -55,6 +55,8 @@ class LetteringRegion final : public GlyphShapes {
   // is), then the rings. Throws RegionDistanceError, before drawing anything,
   // for an offset or border the polygon grid cannot hold.
   void Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const;
+  // The same refusal alone, drawing nothing.
+  void CheckDistances() const;
 
  private:
   struct Plan;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -158,16 +159,29 @@ TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
 }
 
 // A distance that reads but is beyond the polygon grid's range is refused by
-// the region, naming the dialog's field, and no drawing is put in place.
+// the region, naming the dialog's field, before a file is asked for or
+// anything is typed into the host; an old drawing of that name is kept.
 TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
-  ChooseOptions(With(&LetteringOptionTexts::borders, u"1e300"));
+  ChooseOptions(With(&LetteringOptionTexts::borders, u"1 1e300"));
   form_.fields[FormField::Text] = u"I";
-  form_.saveAnswer = (dir_.Path() / "I.DXF").u16string();
+  const fs::path old = dir_.Path() / "I.DXF";
+  std::ofstream(old) << "old drawing";
+  form_.saveAnswer = old.u16string();
   app_->ButtonClick(FormButton::Create);
   ASSERT_EQ(form_.errors.size(), 1u);
   EXPECT_TRUE(form_.errors[0].starts_with(u"縁取り: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_TRUE(form_.offeredNames.empty());
   EXPECT_TRUE(form_.messages.empty());
-  EXPECT_TRUE(fs::is_empty(dir_.Path()));
+  EXPECT_EQ(fs::file_size(old), 11u);
+
+  form_.errors.clear();
+  form_.checks[FormCheck::DxfOut] = false;
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  ChooseOptions(With(&LetteringOptionTexts::offset, u"-1e300"));
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"ｵﾌｾｯﾄ: ")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_EQ(ijcad_.Received(), u"");
 }
 
 // The offset and one border: the letter grown, and one ring more, around it

@@ -89,6 +89,10 @@ class SorvaneOnWine : public testing::Test {
     EXPECT_EQ(MessageBoxText(message), kCreated);
     PostMessageW(message, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+    // The run ends a moment after its message: the window opens its buttons again.
+    const HWND create = Button(sorvane, kCreateButtonPlace);
+    for (int tries = 0; tries < 200 && !IsWindowEnabled(create); ++tries) Sleep(25);
+    ASSERT_TRUE(IsWindowEnabled(create)) << "the run did not end";
   }
   static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
   static void SetText(HWND control, const std::wstring& text) {
