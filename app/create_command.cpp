@@ -18,6 +18,7 @@
 #include "engine/outline_params.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
+#include "engine/progress.h"
 #include "hostlink/host_history.h"
 #include "hostlink/host_keys.h"
 #include "hostlink/host_text.h"
@@ -90,17 +91,6 @@ class DiscardingSink final : public DrawingSink {
  public:
   void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
   void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
-};
-
-// The trial layout's progress, which the window does not show.
-class UnshownProgress final : public ProgressIndicator {
- public:
-  int Maximum() const override { return 100; }
-  int Position() const override { return position_; }
-  void SetPosition(int position) override { position_ = position; }
-
- private:
-  int position_ = 0;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "engine/hatch.h"
 #include "engine/text_layout.h"
+#include "engine/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "tests/engine/hatch_reference.h"
 
@@ -41,13 +42,6 @@ class GlyphCapture : public GlyphHatch {
 
  private:
   GlyphOutline current_;
-};
-
-class NoProgress : public ProgressIndicator {
- public:
-  int Maximum() const override { return 0; }
-  int Position() const override { return 0; }
-  void SetPosition(int) override {}
 };
 
 // Folds every line's bits into a hash, so that two runs can be compared
@@ -85,7 +79,7 @@ std::vector<PlacedGlyph> LaidOutText() {
   source.SetFace({u"IPAPMincho", false, false});
   GlyphCapture capture;
   HashingSink ignored;
-  NoProgress progress;
+  UnshownProgress progress;
   LayoutContext context{source, ignored, progress, u"0", {}, &capture};
   OutlineParams params = DeriveOutlineParams(kFields);
   BuildOutlineText(kText, params, context);

@@ -19,16 +19,10 @@
 #include "engine/lettering_region.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
+#include "engine/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 
 namespace {
-
-class NoProgress : public ProgressIndicator {
- public:
-  int Maximum() const override { return 0; }
-  int Position() const override { return 0; }
-  void SetPosition(int) override {}
-};
 
 class CountingSink : public DrawingSink {
  public:
@@ -101,7 +95,7 @@ int main(int argc, char** argv) {
   LetteringRegion region(options);
   KeptShapes shapes(region);
   CountingSink ignored;
-  NoProgress progress;
+  UnshownProgress progress;
   LayoutContext context{source, ignored, progress, u"0", {}, nullptr, nullptr, {}, nullptr, &shapes};
   OutlineParams params = DeriveOutlineParams({u"200", u"", u"", u"5", false, false});
   BuildOutlineText(text, params, context);

@@ -8,3 +8,11 @@ class ProgressIndicator {
   virtual int Position() const = 0;
   virtual void SetPosition(int position) = 0;
 };
+
+// Progress nobody sees: trial layouts, tests and benchmarks.
+class UnshownProgress final : public ProgressIndicator {
+ public:
+  int Maximum() const override { return 0; }
+  int Position() const override { return 0; }
+  void SetPosition(int) override {}
+};

@@ -2,6 +2,7 @@
 
 #include "platform/win32/controls.h"
 #include "platform/win32/gui_fonts.h"
+#include "platform/win32/modal_loop.h"
 
 namespace {
 
@@ -78,24 +79,8 @@ void AboutBox::UseDpi(UINT dpi) {
 void AboutBox::ShowModal() {
   UseDpi(GetDpiForWindow(owner_));
   CentreWithClientSize(scale_.Size(kClient), scale_.Dpi());
-  EnableWindow(owner_, FALSE);
   shown_ = true;
-  ShowWindow(Window(), SW_SHOW);
-  SetFocus(GetDlgItem(Window(), IDOK));
-  MSG message;
-  while (shown_) {
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-      // The application is ending: leave the quit message for the main loop.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (IsDialogMessageW(Window(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  // The owner is enabled before the box hides, so that it takes the activation back.
-  EnableWindow(owner_, TRUE);
-  ShowWindow(Window(), SW_HIDE);
+  RunModal(Window(), owner_, GetDlgItem(Window(), IDOK), shown_);
   shown_ = false;
 }
 

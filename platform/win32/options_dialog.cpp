@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32/gui_fonts.h"
+#include "platform/win32/modal_loop.h"
 #include "platform/win32/win32_text.h"
 
 namespace {
@@ -167,27 +168,10 @@ std::optional<LetteringOptionTexts> OptionsDialog::ShowModal(const LetteringOpti
   UseDpi(GetDpiForWindow(owner_));
   CentreWithClientSize(scale_.Size(kClient), scale_.Dpi());
   Show(initial);
-  EnableWindow(owner_, FALSE);
   open_ = true;
   accepted_ = false;
-  ShowWindow(Window(), SW_SHOW);
-  SetFocus(GetDlgItem(Window(), kVerticalBox));
-  MSG message;
-  while (open_) {
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-      // The application is ending: leave the quit message for the main loop.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (IsDialogMessageW(Window(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  // The owner is enabled before the dialog hides, so that it takes the activation back.
-  EnableWindow(owner_, TRUE);
-  ShowWindow(Window(), SW_HIDE);
   // A quit message ends the loop with the dialog still open: nothing is kept.
-  const bool accepted = !open_ && accepted_;
+  const bool accepted = RunModal(Window(), owner_, GetDlgItem(Window(), kVerticalBox), open_) && accepted_;
   open_ = false;
   if (!accepted) return std::nullopt;
   return Read();

@@ -2,6 +2,7 @@
 // right after its polylines and from its own crossings only.
 
 #include "engine/hatch_glyph.h"
+#include "engine/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 #include "tests/support/recording_sink.h"
 
 namespace {
-
-class StillProgress : public ProgressIndicator {
- public:
-  int Maximum() const override { return 100; }
-  int Position() const override { return 0; }
-  void SetPosition(int) override {}
-};
 
 TEST(HatchGenerator, EachGlyphGetsItsOwnLinesAfterItsPolylines) {
   // "A" is 140 high, so height 140 gives the scale 1; the second glyph starts at x = 120.
@@ -25,7 +19,7 @@ TEST(HatchGenerator, EachGlyphGetsItsOwnLinesAfterItsPolylines) {
   // N = 24: lines at Y = 10k - 48, fourteen of them (2 ... 132) inside each glyph.
   HatchGenerator hatch(DeriveHatchSpacing(u"140", u"10"));
   RecordingSink sink;
-  StillProgress progress;
+  UnshownProgress progress;
   LayoutContext context{glyphs, sink, progress, u"L", {}, &hatch};
   BuildOutlineText(u"AA", params, context);
 

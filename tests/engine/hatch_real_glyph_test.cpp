@@ -12,6 +12,7 @@
 #include "engine/hatch.h"
 #include "engine/text_layout.h"
 #include "engine/utf16.h"
+#include "engine/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_reference.h"
@@ -45,16 +46,6 @@ class BothGenerators : public GlyphHatch {
   HatchCrossings production_;
   HatchCrossings reference_;
   DirectionMemo directions_;
-};
-
-class SilentProgress : public ProgressIndicator {
- public:
-  int Maximum() const override { return 100; }
-  int Position() const override { return position_; }
-  void SetPosition(int position) override { position_ = position; }
-
- private:
-  int position_ = 0;
 };
 
 struct RealText {
@@ -95,7 +86,7 @@ TEST_P(RealGlyphs, GiveTheReferenceOutputBitForBit) {
   OutlineParams params = DeriveOutlineParams(c.fields);
   BothGenerators both(DeriveHatchSpacing(c.fields.height, c.pitch));
   RecordingSink outlines;
-  SilentProgress progress;
+  UnshownProgress progress;
   LayoutContext context{glyphs, outlines, progress, u"0", {}, &both};
   BuildOutlineText(Utf8ToUtf16(c.text), params, context);
   EXPECT_EQ(both.glyphs, static_cast<int>(Utf8ToUtf16(c.text).size()));
