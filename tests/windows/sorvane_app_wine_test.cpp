@@ -89,10 +89,12 @@ class SorvaneOnWine : public testing::Test {
     EXPECT_EQ(MessageBoxText(message), kCreated);
     PostMessageW(message, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
-    // The run ends a moment after its message: the window opens its buttons again.
+    // The run ends a moment after its message: the window opens its buttons
+    // again, all in one handler, which a sent message waits for.
     const HWND create = Button(sorvane, kCreateButtonPlace);
     for (int tries = 0; tries < 200 && !IsWindowEnabled(create); ++tries) Sleep(25);
     ASSERT_TRUE(IsWindowEnabled(create)) << "the run did not end";
+    ASSERT_TRUE(SendMessageTimeoutW(sorvane.Main(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr));
   }
   static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
   static void SetText(HWND control, const std::wstring& text) {
