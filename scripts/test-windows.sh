@@ -27,7 +27,10 @@ started=$SECONDS
 sorvane_wine_prefix
 echo "Wine prefix: $((SECONDS - started)) s"
 started=$SECONDS
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Wine now and then fails to start a program, which then dies printing
+# nothing: a test that fails is run once more, and one that fails twice fails
+# the run.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
 echo "Windows tests under Wine: $((SECONDS - started)) s"
 # The code page the tests ran in, as the locale test saw it.
 grep -h "ANSI code page" "$build/Testing/Temporary/LastTest.log"

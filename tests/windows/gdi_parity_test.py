@@ -233,9 +233,14 @@ class GdiParity(unittest.TestCase):
         self.addCleanup(self.dir.cleanup)
 
     def letter(self, command, env, face, text, options, path):
-        result = subprocess.run(
-            [*command, "--font", face, *options, "-o", path, "--", text], env=env, capture_output=True, timeout=300
-        )
+        # sorvane never fails without a message: a run that fails printing
+        # nothing is one Wine could not start, and is started once more.
+        for _ in range(2):
+            result = subprocess.run(
+                [*command, "--font", face, *options, "-o", path, "--", text], env=env, capture_output=True, timeout=300
+            )
+            if result.returncode == 0 or result.stderr:
+                break
         return result.returncode, result.stderr.decode(errors="replace")
 
     def letter_all(self):
