@@ -6,13 +6,8 @@
 # bring glib, graphite2 and pcre2 into every start of the command, shaping or
 # not (7 to 10 % of a short run).
 
-set(SORVANE_DEBIAN_SOURCES ${PROJECT_SOURCE_DIR}/build-deps/debian-src CACHE PATH
-    "Debian source packages that scripts/install-deps.sh unpacks")
-file(GLOB harfbuzz_source ${SORVANE_DEBIAN_SOURCES}/harfbuzz-*/src/harfbuzz.cc)
-if(NOT harfbuzz_source)
-  message(FATAL_ERROR "HarfBuzz's Debian source is not in ${SORVANE_DEBIAN_SOURCES}: "
-                      "run scripts/install-deps.sh, which unpacks it there")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/debian-source.cmake)
+sorvane_debian_source(harfbuzz_source HarfBuzz harfbuzz-*/src/harfbuzz.cc)
 get_filename_component(harfbuzz_dir ${harfbuzz_source} DIRECTORY)
 
 add_library(sorvane_harfbuzz STATIC ${harfbuzz_source})

@@ -5,13 +5,8 @@
 # build, and its Linux build is a shared library that would bring the shared
 # C++ runtime back into the command, which links its own statically.
 
-set(SORVANE_DEBIAN_SOURCES ${PROJECT_SOURCE_DIR}/build-deps/debian-src CACHE PATH
-    "Debian source packages that scripts/install-deps.sh unpacks")
-file(GLOB polyclipping_source ${SORVANE_DEBIAN_SOURCES}/libpolyclipping-*/cpp/clipper.cpp)
-if(NOT polyclipping_source)
-  message(FATAL_ERROR "Clipper's Debian source is not in ${SORVANE_DEBIAN_SOURCES}: "
-                      "run scripts/install-deps.sh, which unpacks it there")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/debian-source.cmake)
+sorvane_debian_source(polyclipping_source Clipper libpolyclipping-*/cpp/clipper.cpp)
 get_filename_component(polyclipping_dir ${polyclipping_source} DIRECTORY)
 
 # Our code includes <polyclipping/clipper.hpp>, as Debian installs it.
