@@ -131,7 +131,7 @@ Application::RunInputs Application::ReadRunInputs() {
 // refused before a file is chosen or anything is typed into the host.
 void Application::CheckRegionDistances(std::u16string_view text, const RunInputs& inputs) {
   if (!inputs.region) return;
-  LetteringRegion trial(RegionOptionsOf(values_.options));
+  LetteringRegion trial(inputs.region->Options());
   OutlineParams params = inputs.params;
   params.hatchWanted = false;  // the region needs the glyphs' contours only
   DiscardingSink sink;

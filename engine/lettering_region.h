@@ -47,6 +47,7 @@ class LetteringRegion final : public GlyphShapes {
  public:
   explicit LetteringRegion(RegionOptions options) : options_(std::move(options)) {}
 
+  const RegionOptions& Options() const { return options_; }
   bool ReplacesGlyphs() const override { return options_.ReplacesGlyphs(); }
   void Add(GlyphShape glyph) override { glyphs_.push_back(std::move(glyph)); }
 
