@@ -20,13 +20,48 @@ packages=(
 # needs the source index for that.
 enable_debian_source_index() {
   if grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then return 1; fi
-  $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+  local stanzas lines
+  stanzas=$(debian_source_stanzas)
+  lines=$(debian_source_lines)
+  if [ -z "$stanzas$lines" ]; then
+    echo "install-deps: the apt setup names no Debian archive to derive a source index from" >&2
+    exit 1
+  fi
+  [ -z "$stanzas" ] || printf '%s\n' "$stanzas" | $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  [ -z "$lines" ] || printf '%s\n' "$lines" | $SUDO tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+}
+
+# The machine's own Debian archives in deb822 files, as source stanzas: the
+# same URIs, suites, components and keyring, with Types deb-src.
+debian_source_stanzas() {
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk '
+      function flush() {
+        if (deb && uris ~ /debian/ && suites != "") {
+          print "Types: deb-src"; print "URIs: " uris; print "Suites: " suites
+          print "Components: " comps; if (key != "") print "Signed-By: " key; print ""
+        }
+        deb = 0; uris = suites = comps = key = ""
+      }
+      /^[[:space:]]*$/ { flush(); next }
+      /^Types:/ { deb = ($0 ~ /[[:space:]]deb([[:space:]]|$)/) }
+      /^URIs:/ { sub(/^URIs:[[:space:]]*/, ""); uris = $0 }
+      /^Suites:/ { sub(/^Suites:[[:space:]]*/, ""); suites = $0 }
+      /^Components:/ { sub(/^Components:[[:space:]]*/, ""); comps = $0 }
+      /^Signed-By:/ { sub(/^Signed-By:[[:space:]]*/, ""); key = $0 }
+      END { flush() }' "$f"
+  done
+}
+
+# The same for one-line entries: each "deb" line of a Debian archive again as "deb-src".
+debian_source_lines() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -n '/^deb[[:space:]].*debian/s/^deb[[:space:]]/deb-src /p' "$f"
+  done
 }
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
