@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+// The face name label's suffix while any option of the options dialog is set.
+inline constexpr std::u16string_view kOptionsSetSuffix = u"  [詳細設定]";
+
 // The create command.
 inline constexpr std::u16string_view kSaveNameSuffix = u".DXF";
 inline constexpr std::u16string_view kDxfModeLayer = u"0";

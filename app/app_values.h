@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/lettering_options.h"
-#include "engine/drawing_point.h"
+#include "run/lettering_texts.h"
+#include "run/option_catalogue.h"
+#include "engine/geometry/drawing_point.h"
 
 // What the convert command read from the picked TEXT and its style.
 struct SourceText {
@@ -28,6 +29,7 @@ struct AppValues {
   // The TEXT the latest convert command picked.
   SourceText sourceText;
   // The options dialog's values, and the face the label names.
-  LetteringOptionTexts options;
+  // (Its main-window members are unused: the window's fields hold those.)
+  LetteringTexts options = DefaultLetteringTexts();
   std::u16string labelFace;
 };

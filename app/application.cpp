@@ -8,12 +8,6 @@
 #include "app/option_settings.h"
 #include "app/settings.h"
 
-namespace {
-
-// The fields that shape the hatch, open to input only while hatching is on.
-
-}  // namespace
-
 // The window is busy and the record refuses a second command while one runs.
 // What reached the window while the command ran, outside its waits' pumping,
 // is handled before the window turns idle: under the busy rules, which drop
@@ -50,7 +44,7 @@ void Application::WindowCreated() {
     values_.dxfMode = false;
     UseTextFont(form_.TextFont());
     ReadSettings(settings_, form_, [this](FormCheck box, bool checked) { SetCheck(box, checked); });
-    values_.options = ReadOptionSettings(settings_);
+    values_.options = ReadDialogSettings(settings_);
     EnableHatchAngle(form_.IsChecked(FormCheck::Hatch));
     UseTextFont(form_.TextFont());
     ShowFaceName(form_.TextFont().face);
@@ -60,7 +54,7 @@ void Application::WindowCreated() {
 void Application::WindowClosing() {
   ShowingErrors(form_, [this] {
     WriteSettings(settings_, form_);
-    WriteOptionSettings(settings_, values_.options);
+    WriteDialogSettings(settings_, values_.options);
   });
 }
 
@@ -148,7 +142,7 @@ void Application::AboutClick() { form_.ShowAbout(); }
 void Application::OptionsClick() {
   if (commandRunning_) return;
   ShowingErrors(form_, [this] {
-    const std::optional<LetteringOptionTexts> chosen = form_.AskLetteringOptions(values_.options);
+    const std::optional<LetteringTexts> chosen = form_.AskLetteringOptions(values_.options);
     if (!chosen) return;
     values_.options = *chosen;
     ShowLabel();
@@ -169,6 +163,6 @@ void Application::ShowFaceName(std::u16string_view face) {
 // The label names the face; a suffix tells that options are set.
 void Application::ShowLabel() {
   std::u16string label = std::u16string(kFontLabelPrefix) + values_.labelFace;
-  if (values_.options.AnySet()) label += kOptionsSetSuffix;
+  if (AnyDialogOptionSet(values_.options)) label += kOptionsSetSuffix;
   form_.SetFontLabel(label);
 }

@@ -16,10 +16,11 @@
 #include "app/app_values.h"
 #include "app/form.h"
 #include "app/form_events.h"
-#include "app/profile.h"
-#include "engine/code_page.h"
-#include "engine/glyph_source.h"
+#include "run/profile.h"
+#include "engine/drawing/code_page.h"
+#include "engine/outline/glyph_source.h"
 #include "hostlink/host_link.h"
+#include "run/run_options.h"
 
 // Where the application runs.
 struct AppEnvironment {
@@ -50,7 +51,6 @@ class Application final : public FormEvents {
 
  private:
   class CommandScope;
-  struct RunInputs;
 
   // Window rules.
   void ChooseFont();
@@ -66,11 +66,10 @@ class Application final : public FormEvents {
   // the convert command, at the picked TEXT's insertion point.
   enum class CreatePlace { PickedInHost, AtPickedText };
   void RunCreate(CreatePlace place);
-  RunInputs ReadRunInputs();
-  void CheckRegionDistances(std::u16string_view text, const RunInputs& inputs);
+  LetteringTexts CurrentLetteringTexts() const;
   bool ChooseOutput(std::u16string_view text);
   bool TakeHostLayer();
-  void DrawLettering(std::u16string_view text, RunInputs& inputs);
+  void DrawLettering(std::u16string_view text, RunOptions& options);
   void InsertIntoHost(CreatePlace place);
   void InsertAtText(std::u16string_view path);
   void InsertAtPickedPoint(std::u16string_view path);

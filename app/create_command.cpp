@@ -8,17 +8,12 @@
 
 #include "app/app_texts.h"
 #include "app/application.h"
-#include "app/drawing_file.h"
 #include "app/host_path.h"
 #include "app/minimized_window.h"
+#include "app/window_controls.h"
 #include "dxf/general_format.h"
-#include "engine/hatch_glyph.h"
-#include "engine/lettering_region.h"
-#include "engine/layer_name.h"
-#include "engine/outline_params.h"
-#include "engine/text_layout.h"
-#include "engine/utf16.h"
-#include "engine/progress.h"
+#include "engine/drawing/layer_name.h"
+#include "engine/fields/utf16.h"
 #include "hostlink/host_history.h"
 #include "hostlink/host_keys.h"
 #include "hostlink/host_text.h"
@@ -26,15 +21,9 @@
 #include "hostlink/host_wait.h"
 #include "hostlink/host_windows.h"
 #include "hostlink/reply_parse.h"
-#include "shaping/harfbuzz_shaper.h"
-
-// What the number fields and hatch boxes give one run.
-struct Application::RunInputs {
-  OutlineParams params;
-  std::optional<HatchGenerator> hatch;
-  LayoutOptions layout;
-  std::optional<LetteringRegion> region;
-};
+#include "run/drawing_file.h"
+#include "run/lettering_run.h"
+#include "run/text_check.h"
 
 namespace {
 
@@ -80,29 +69,19 @@ std::u16string OfferedSaveName(std::u16string_view text) {
   return name + std::u16string(kSaveNameSuffix);
 }
 
-// The region's refusal of an offset or border, naming the dialog's field.
-ConversionError NamingTheField(const RegionDistanceError& e) {
-  const std::u16string_view name = e.option == "offset" ? kOffsetName : kBordersName;
-  return ConversionError(Utf16ToUtf8(name) + ": " + e.what());
-}
-
-// Where the trial layout draws: nowhere.
-class DiscardingSink final : public DrawingSink {
- public:
-  void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
-  void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
-};
-
 }  // namespace
 
+// The options are read first, before any output is chosen or the host is
+// touched, so that a field that is not a number ends the command at once.
 void Application::RunCreate(CreatePlace place) {
-  RunInputs inputs = ReadRunInputs();
+  RunOptions options = ReadRunOptions(CurrentLetteringTexts());
   const std::u16string text = form_.FieldText(FormField::Text);
   if (Trimmed(text).empty()) return;
-  CheckRegionDistances(text, inputs);
+  CheckLetteringText(text);
+  CheckRegionFits(text, options, glyphs_);
   if (!ChooseOutput(text)) return;
   files_.Delete(values_.outputPath);
-  DrawLettering(text, inputs);
+  DrawLettering(text, options);
   if (values_.dxfMode) {
     if (files_.Exists(values_.outputPath)) form_.ShowMessage(kCreatedMessage, kCreatedCaption);
     return;
@@ -110,42 +89,11 @@ void Application::RunCreate(CreatePlace place) {
   InsertIntoHost(place);
 }
 
-// The numbers and the options dialog's values first, before any output is
-// chosen or the host is touched, so that a field that is not a number ends the
-// command at once. With hatching on, the hatch's height, pitch and angle are
-// read here too.
-Application::RunInputs Application::ReadRunInputs() {
-  const OutlineFields fields{form_.FieldText(FormField::Height),   form_.FieldText(FormField::Width),
-                             form_.FieldText(FormField::Oblique),  form_.FieldText(FormField::Division),
-                             form_.IsChecked(FormCheck::NoOutline), form_.IsChecked(FormCheck::Hatch)};
-  RunInputs inputs{DeriveOutlineParams(fields), std::nullopt, LayoutOptionsOf(values_.options), std::nullopt};
-  const std::u16string pitch = form_.FieldText(FormField::Pitch);
-  const std::u16string angle = form_.FieldText(FormField::HatchAngle);
-  inputs.hatch = HatchForRun(fields.hatch, {fields.height, pitch, angle, form_.IsChecked(FormCheck::CrossHatch)});
-  if (RegionOptions region = RegionOptionsOf(values_.options); region.Any()) inputs.region.emplace(std::move(region));
-  return inputs;
-}
-
-// Whether an offset or border fits the region's grid depends on where the
-// glyphs land, so they are placed once, drawing nothing, and such a value is
-// refused before a file is chosen or anything is typed into the host.
-void Application::CheckRegionDistances(std::u16string_view text, const RunInputs& inputs) {
-  if (!inputs.region) return;
-  LetteringRegion trial(inputs.region->Options());
-  OutlineParams params = inputs.params;
-  params.hatchWanted = false;  // the region needs the glyphs' contours only
-  DiscardingSink sink;
-  UnshownProgress progress;
-  std::optional<HarfBuzzShaper> shaper;
-  if (inputs.layout.UsesShaping()) shaper.emplace(glyphs_);
-  LayoutContext context{glyphs_, sink,          progress, u"0", {}, nullptr, nullptr, inputs.layout,
-                        shaper ? &*shaper : nullptr, &trial};
-  BuildOutlineText(text, params, context);
-  try {
-    trial.CheckDistances();
-  } catch (const RegionDistanceError& e) {
-    throw NamingTheField(e);
-  }
+// The window's fields and boxes with the options dialog's values.
+LetteringTexts Application::CurrentLetteringTexts() const {
+  LetteringTexts texts = values_.options;
+  ReadWindowOptions(form_, texts);
+  return texts;
 }
 
 // The file and the layer: a name from the save dialog and layer "0", or the
@@ -177,21 +125,12 @@ bool Application::TakeHostLayer() {
   return true;
 }
 
-// In host mode the host's frame is brought forward before every glyph. The
-// region's rings and merged letters follow the layout.
-void Application::DrawLettering(std::u16string_view text, RunInputs& inputs) {
-  std::optional<HarfBuzzShaper> shaper;
-  if (inputs.layout.UsesShaping()) shaper.emplace(glyphs_);
-  LetteringRegion* region = inputs.region ? &*inputs.region : nullptr;
+// In host mode the host's frame is brought forward before every glyph.
+void Application::DrawLettering(std::u16string_view text, RunOptions& options) {
   WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
-    LayoutContext context{glyphs_,        sink,
-                          form_.Progress(), values_.currentLayer,
-                          {},             inputs.hatch ? &*inputs.hatch : nullptr,
-                          nullptr,        inputs.layout,
-                          shaper ? &*shaper : nullptr, region};
-    if (!values_.dxfMode) context.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
-    BuildOutlineText(text, inputs.params, context);
-    if (region) region->Draw(inputs.params, context, nullptr);
+    RunPorts ports{glyphs_, sink, form_.Progress(), values_.currentLayer};
+    if (!values_.dxfMode) ports.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
+    LetterText(text, options, ports);
   });
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/lettering_options.h"
+#include "run/lettering_texts.h"
 #include "app/window_controls.h"
-#include "engine/glyph_source.h"
-#include "engine/progress.h"
+#include "engine/outline/glyph_source.h"
+#include "engine/drawing/progress.h"
 
 class Form {
  public:
@@ -64,5 +64,5 @@ class Form {
   virtual void ShowAbout() = 0;
   // The options dialog, modal, starting from these values; the values when
   // the user pressed OK, nothing when cancelled.
-  virtual std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) = 0;
+  virtual std::optional<LetteringTexts> AskLetteringOptions(const LetteringTexts& initial) = 0;
 };

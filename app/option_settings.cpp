@@ -1,54 +1,43 @@
 #include "app/option_settings.h"
 
-#include <string_view>
-
 #include "app/settings.h"
 
 namespace {
 
-struct CheckKey {
-  std::u16string_view key;
-  bool LetteringOptionTexts::*value;
-};
-
-struct TextKey {
-  std::u16string_view key;
-  std::u16string LetteringOptionTexts::*value;
-};
-
-// "Vertical" comes first: the write tells from it that the file has the keys.
-constexpr CheckKey kCheckKeys[] = {
-    {u"Vertical", &LetteringOptionTexts::vertical},
-    {u"Kerning", &LetteringOptionTexts::kerning},
-    {u"Proportional", &LetteringOptionTexts::proportional},
-    {u"Union", &LetteringOptionTexts::unite},
-};
-
-constexpr TextKey kTextKeys[] = {
-    {u"LineSpacing", &LetteringOptionTexts::lineSpacing}, {u"Align", &LetteringOptionTexts::alignment},
-    {u"Offset", &LetteringOptionTexts::offset},           {u"Join", &LetteringOptionTexts::join},
-    {u"MiterLimit", &LetteringOptionTexts::miterLimit},   {u"Borders", &LetteringOptionTexts::borders},
-};
-
-bool FileHasOptionKeys(Profile& profile) {
-  return !profile.ReadText(kSettingsSection, kCheckKeys[0].key, u"").empty();
+const OptionRow& FirstRowOf(KeySet set) {
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (row.keySet == set) return row;
+  }
+  return kOptionCatalogue[0];
 }
+
+bool IsDialogRow(const OptionRow& row) { return row.place == OptionPlace::kOptionsDialog; }
 
 }  // namespace
 
-LetteringOptionTexts ReadOptionSettings(Profile& profile) {
-  LetteringOptionTexts options;
-  for (const CheckKey& k : kCheckKeys) {
-    options.*k.value = profile.ReadBool(kSettingsSection, k.key, options.*k.value);
+bool KeySetWritten(KeySet set, Profile& profile, const LetteringTexts& texts) {
+  if (set == KeySet::kVersion121b) return true;
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (row.keySet == set && IsSet(row, texts)) return true;
   }
-  for (const TextKey& k : kTextKeys) {
-    options.*k.value = profile.ReadText(kSettingsSection, k.key, options.*k.value);
-  }
-  return options;
+  return !profile.ReadText(kSettingsSection, FirstRowOf(set).settingsKey, u"").empty();
 }
 
-void WriteOptionSettings(Profile& profile, const LetteringOptionTexts& options) {
-  if (!options.AnySet() && !FileHasOptionKeys(profile)) return;
-  for (const CheckKey& k : kCheckKeys) profile.WriteBool(kSettingsSection, k.key, options.*k.value);
-  for (const TextKey& k : kTextKeys) profile.WriteText(kSettingsSection, k.key, options.*k.value);
+LetteringTexts ReadDialogSettings(Profile& profile) {
+  LetteringTexts texts = DefaultLetteringTexts();
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (!IsDialogRow(row)) continue;
+    if (row.flag) texts.*row.flag = profile.ReadBool(kSettingsSection, row.settingsKey, texts.*row.flag);
+    if (row.text) texts.*row.text = profile.ReadText(kSettingsSection, row.settingsKey, texts.*row.text);
+  }
+  return texts;
+}
+
+void WriteDialogSettings(Profile& profile, const LetteringTexts& texts) {
+  if (!KeySetWritten(KeySet::kOptionsDialog, profile, texts)) return;
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (!IsDialogRow(row)) continue;
+    if (row.flag) profile.WriteBool(kSettingsSection, row.settingsKey, texts.*row.flag);
+    if (row.text) profile.WriteText(kSettingsSection, row.settingsKey, texts.*row.text);
+  }
 }

@@ -1,14 +1,19 @@
 #pragma once
-// The options dialog's values in the settings file, in the window's section
-// under keys of their own. A missing key takes the option's default, so a
-// file without them letters as before; a first start without options writes
-// none of them.
+// The lettering options' keys beyond version 1.21b's in the settings file:
+// a set of them is written, all its keys, once one of its options differs from
+// its default or the file already holds the set's first key (so that options
+// cleared again stay cleared). A missing key takes the option's default, so a
+// file without them letters as before, and the file of a user who sets none
+// of them is 1.21b's, key for key.
 
-#include "app/lettering_options.h"
-#include "app/profile.h"
+#include "run/lettering_texts.h"
+#include "run/option_catalogue.h"
+#include "run/profile.h"
 
-LetteringOptionTexts ReadOptionSettings(Profile& profile);
+bool KeySetWritten(KeySet set, Profile& profile, const LetteringTexts& texts);
 
-// Every option key, when any option is set or the file already has them (so
-// that options cleared in the dialog stay cleared); nothing otherwise.
-void WriteOptionSettings(Profile& profile, const LetteringOptionTexts& options);
+// The options dialog's values, each from its key or at its default.
+LetteringTexts ReadDialogSettings(Profile& profile);
+
+// The options dialog's keys, in catalogue order, when their set is written.
+void WriteDialogSettings(Profile& profile, const LetteringTexts& texts);

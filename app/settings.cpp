@@ -1,9 +1,11 @@
 #include "app/settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/line_break_escape.h"
+#include "app/option_settings.h"
 
 namespace {
 
@@ -18,33 +20,44 @@ enum class SettingKind {
 // Marks a "Text" value whose line breaks and backslashes are escaped.
 constexpr std::u16string_view kTextEscapedKey = u"TextEscaped";
 
+// A lettering option's key is the catalogue's; the window's other keys are its own.
 struct Setting {
   std::u16string_view key;
   SettingKind kind;
   FormField field = FormField::Text;
   FormCheck check = FormCheck::DxfOut;
+  std::optional<LetteringOption> option = std::nullopt;
 };
+
+constexpr Setting OptionSetting(LetteringOption option, SettingKind kind, FormField field) {
+  return {.key = RowOf(option).settingsKey, .kind = kind, .field = field, .option = option};
+}
+constexpr Setting OptionCheck(LetteringOption option, FormCheck check) {
+  return {.key = RowOf(option).settingsKey, .kind = SettingKind::Check, .check = check, .option = option};
+}
 
 // The order is the file's and the start-up's: the check boxes in this order
 // let their handlers settle "NoOutLine" and "CrossHatch" before "Haatch" is
 // read. The keys are spelled as version 1.21b spelled them ("Haatch",
 // "NoOutLine"), so that its settings files are read and written as they are;
-// "CrossHatch" is this version's own, and a file without it starts with the
-// box clear. A missing key takes the control table's default.
+// "CrossHatch" is this version's own, written only once set or present, and
+// a file without it starts with the box clear. A missing key takes the
+// control table's default.
 constexpr Setting kSettings[] = {
-    {.key = u"TextH", .kind = SettingKind::Text, .field = FormField::Height},
-    {.key = u"TextW", .kind = SettingKind::Text, .field = FormField::Width},
-    {.key = u"TextO", .kind = SettingKind::Text, .field = FormField::Oblique},
-    {.key = u"TextB", .kind = SettingKind::Position},
-    {.key = u"HatchP", .kind = SettingKind::Text, .field = FormField::Pitch},
-    {.key = u"HatchR", .kind = SettingKind::Text, .field = FormField::HatchAngle},
-    {.key = u"NoOutLine", .kind = SettingKind::Check, .check = FormCheck::NoOutline},
-    {.key = u"CrossHatch", .kind = SettingKind::Check, .check = FormCheck::CrossHatch},
-    {.key = u"Haatch", .kind = SettingKind::Check, .check = FormCheck::Hatch},
+    OptionSetting(LetteringOption::kHeight, SettingKind::Text, FormField::Height),
+    OptionSetting(LetteringOption::kWidth, SettingKind::Text, FormField::Width),
+    OptionSetting(LetteringOption::kOblique, SettingKind::Text, FormField::Oblique),
+    OptionSetting(LetteringOption::kDivision, SettingKind::Position, FormField::Division),
+    OptionSetting(LetteringOption::kPitch, SettingKind::Text, FormField::Pitch),
+    OptionSetting(LetteringOption::kHatchAngle, SettingKind::Text, FormField::HatchAngle),
+    OptionCheck(LetteringOption::kNoOutline, FormCheck::NoOutline),
+    OptionCheck(LetteringOption::kCrossHatch, FormCheck::CrossHatch),
+    OptionCheck(LetteringOption::kHatch, FormCheck::Hatch),
     {.key = u"DxfOut", .kind = SettingKind::Check, .check = FormCheck::DxfOut},
     {.key = u"Text", .kind = SettingKind::Lines, .field = FormField::Text},
     {.key = u"Font", .kind = SettingKind::Face},
 };
+
 
 void ReadSetting(const Setting& s, Profile& profile, Form& form,
                  const std::function<void(FormCheck, bool)>& setCheck) {
@@ -53,7 +66,7 @@ void ReadSetting(const Setting& s, Profile& profile, Form& form,
       form.SetFieldText(s.field, profile.ReadText(kSettingsSection, s.key, FieldControl(s.field).text));
       break;
     case SettingKind::Position:
-      form.SetDivisionCount(std::clamp(profile.ReadInteger(kSettingsSection, s.key, kDefaultDivisions),
+      form.SetDivisionCount(std::clamp(profile.ReadInteger(kSettingsSection, s.key, DefaultDivisionCount()),
                                         kFewestDivisions, kMostDivisions));
       break;
     case SettingKind::Check:
@@ -85,7 +98,8 @@ void WriteLines(std::u16string_view key, Profile& profile, std::u16string_view t
   }
 }
 
-void WriteSetting(const Setting& s, Profile& profile, const Form& form) {
+void WriteSetting(const Setting& s, Profile& profile, const Form& form, const LetteringTexts& texts) {
+  if (s.option && !KeySetWritten(RowOf(*s.option).keySet, profile, texts)) return;
   switch (s.kind) {
     case SettingKind::Text:
       profile.WriteText(kSettingsSection, s.key, form.FieldText(s.field));
@@ -116,5 +130,7 @@ void ReadSettings(Profile& profile, Form& form, const std::function<void(FormChe
 }
 
 void WriteSettings(Profile& profile, const Form& form) {
-  for (const Setting& s : kSettings) WriteSetting(s, profile, form);
+  LetteringTexts texts = DefaultLetteringTexts();
+  ReadWindowOptions(form, texts);
+  for (const Setting& s : kSettings) WriteSetting(s, profile, form, texts);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The settings file's twelve keys as one table: read into the window at
+// The settings file's keys of the main window as one table: read into the window at
 // start-up, written from it at exit, in table order. A text of several lines
 // is stored escaped under a mark of its own (app/line_break_escape.h).
 
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/form.h"
-#include "app/profile.h"
+#include "run/profile.h"
 
 inline constexpr std::u16string_view kSettingsSection = u"Sorvane";
 

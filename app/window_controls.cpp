@@ -1,5 +1,8 @@
 #include "app/window_controls.h"
 
+#include "app/form.h"
+#include "engine/fields/number_field.h"
+
 #include <stdexcept>
 
 namespace {
@@ -8,34 +11,44 @@ using enum WindowControl;
 
 // The fields' texts are the defaults of a first start, as version 1.21b wrote
 // them into its settings file ("200.0", not "200").
+// A field's text and a label's or box's caption of a lettering option are the
+// catalogue's; the rest are the window's own.
+constexpr ControlFacts OptionField(WindowControl control, FormField field, LetteringOption option) {
+  return {.control = control, .field = field, .text = RowOf(option).defaultText, .option = option,
+          .disabledWhileBusy = true, .numberKeysOnly = true};
+}
+constexpr ControlFacts OptionBox(WindowControl control, FormCheck check, LetteringOption option) {
+  return {.control = control, .check = check, .text = RowOf(option).caption, .option = option,
+          .disabledWhileBusy = true};
+}
+constexpr ControlFacts OptionLabel(WindowControl control, LetteringOption option) {
+  return {.control = control, .text = RowOf(option).caption, .option = option};
+}
+
 constexpr ControlFacts kControls[] = {
     {.control = TextField, .field = FormField::Text, .text = u"AutoCAD", .disabledWhileBusy = true},
     {.control = DxfOutBox, .check = FormCheck::DxfOut, .text = u"DXFOUT", .disabledWhileBusy = true},
     {.control = CreateButton, .button = FormButton::Create, .text = kCreateCaptionHost, .disabledWhileBusy = true},
     {.control = ConvertButton, .button = FormButton::Convert, .text = u"変換", .disabledWhileBusy = true},
     {.control = FontButton, .button = FormButton::Font, .text = u"ﾌｫﾝﾄ", .disabledWhileBusy = true},
-    {.control = HeightField, .field = FormField::Height, .text = u"200.0", .disabledWhileBusy = true,
-     .numberKeysOnly = true},
-    {.control = WidthField, .field = FormField::Width, .text = u"1.0", .disabledWhileBusy = true,
-     .numberKeysOnly = true},
-    {.control = ObliqueField, .field = FormField::Oblique, .text = u"0.0", .disabledWhileBusy = true,
-     .numberKeysOnly = true},
-    // Its text is the up-down's position, kDefaultDivisions at first.
-    {.control = DivisionField, .field = FormField::Division, .disabledWhileBusy = true},
-    {.control = HatchBox, .check = FormCheck::Hatch, .text = u"ﾊｯﾁﾝｸﾞする", .disabledWhileBusy = true},
-    {.control = NoOutlineBox, .check = FormCheck::NoOutline, .text = u"輪郭線不要", .disabledWhileBusy = true},
-    {.control = PitchField, .field = FormField::Pitch, .text = u"2.0", .disabledWhileBusy = true,
-     .numberKeysOnly = true},
-    {.control = CrossHatchBox, .check = FormCheck::CrossHatch, .text = u"ｸﾛｽ", .disabledWhileBusy = true},
-    {.control = HatchAngleField, .field = FormField::HatchAngle, .text = u"0.0", .disabledWhileBusy = true,
-     .numberKeysOnly = true},
+    OptionField(HeightField, FormField::Height, LetteringOption::kHeight),
+    OptionField(WidthField, FormField::Width, LetteringOption::kWidth),
+    OptionField(ObliqueField, FormField::Oblique, LetteringOption::kOblique),
+    // Its text is the up-down's position; the up-down takes no typed keys.
+    {.control = DivisionField, .field = FormField::Division, .text = RowOf(LetteringOption::kDivision).defaultText,
+     .option = LetteringOption::kDivision, .disabledWhileBusy = true},
+    OptionBox(HatchBox, FormCheck::Hatch, LetteringOption::kHatch),
+    OptionBox(NoOutlineBox, FormCheck::NoOutline, LetteringOption::kNoOutline),
+    OptionField(PitchField, FormField::Pitch, LetteringOption::kPitch),
+    OptionBox(CrossHatchBox, FormCheck::CrossHatch, LetteringOption::kCrossHatch),
+    OptionField(HatchAngleField, FormField::HatchAngle, LetteringOption::kHatchAngle),
     {.control = DivisionUpDown, .disabledWhileBusy = true},
-    {.control = HeightLabel, .text = u"文字高さ"},
-    {.control = WidthLabel, .text = u"横幅係数"},
-    {.control = ObliqueLabel, .text = u"傾斜角度"},
-    {.control = DivisionLabel, .text = u"曲線分割数"},
-    {.control = PitchLabel, .text = u"ﾋﾟｯﾁ"},
-    {.control = HatchAngleLabel, .text = u"角度"},
+    OptionLabel(HeightLabel, LetteringOption::kHeight),
+    OptionLabel(WidthLabel, LetteringOption::kWidth),
+    OptionLabel(ObliqueLabel, LetteringOption::kOblique),
+    OptionLabel(DivisionLabel, LetteringOption::kDivision),
+    OptionLabel(PitchLabel, LetteringOption::kPitch),
+    OptionLabel(HatchAngleLabel, LetteringOption::kHatchAngle),
     {.control = FontNameLabel, .text = kFontLabelPrefix},
     {.control = ProgressBar},
 };
@@ -69,4 +82,15 @@ const ControlFacts& FieldControl(FormField field) {
 
 const ControlFacts& CheckControl(FormCheck box) {
   return Find([box](const ControlFacts& facts) { return facts.check == box; });
+}
+
+int DefaultDivisionCount() { return ParseIntegerField(RowOf(LetteringOption::kDivision).defaultText); }
+
+void ReadWindowOptions(const Form& form, LetteringTexts& texts) {
+  for (const ControlFacts& facts : kControls) {
+    if (!facts.option) continue;
+    const OptionRow& row = RowOf(*facts.option);
+    if (facts.field) texts.*row.text = form.FieldText(*facts.field);
+    if (facts.check) texts.*row.flag = form.IsChecked(*facts.check);
+  }
 }

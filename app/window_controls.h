@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "run/option_catalogue.h"
+
 // The seven text fields.
 enum class FormField {
   Height,      // "文字高さ", the height of the letter "A"
@@ -61,10 +63,11 @@ enum class WindowControl {
   ProgressBar,
 };
 
-// The curve division counts the up-down offers, and the one it starts at.
+// The curve division counts the up-down offers, and the one it starts at (the
+// catalogue's default).
 inline constexpr int kFewestDivisions = 1;
 inline constexpr int kMostDivisions = 10;
-inline constexpr int kDefaultDivisions = 5;
+int DefaultDivisionCount();
 
 // The create button's caption in host mode and in DXF mode.
 inline constexpr std::u16string_view kCreateCaptionHost = u"作成";
@@ -82,6 +85,8 @@ struct ControlFacts {
   std::optional<FormButton> button = std::nullopt;
   // A caption, or the text a field shows until the settings are read (its default).
   std::u16string_view text = u"";
+  // The lettering option a field or check box holds, or a label names.
+  std::optional<LetteringOption> option = std::nullopt;
   // Controls that start or change a command refuse input while one runs.
   bool disabledWhileBusy = false;
   // Typed characters pass the application's number key filter.
@@ -93,3 +98,6 @@ std::span<const ControlFacts> WindowControls();
 const ControlFacts& FactsOf(WindowControl control);
 const ControlFacts& FieldControl(FormField field);
 const ControlFacts& CheckControl(FormCheck box);
+
+// The main window's options into the texts: each field's text and each box's state.
+void ReadWindowOptions(const class Form& form, LetteringTexts& texts);

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/native_outline.h"
+#include "engine/outline/native_outline.h"
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/gdi_glyph_source.h"
 

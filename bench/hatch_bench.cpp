@@ -12,9 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/hatch.h"
-#include "engine/text_layout.h"
-#include "engine/progress.h"
+#include "engine/hatch/hatch.h"
+#include "engine/layout/text_layout.h"
+#include "engine/drawing/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "tests/engine/hatch_reference.h"
 
@@ -33,7 +33,7 @@ struct PlacedGlyph {
 // Keeps what reaches the hatch points instead of hatching.
 class GlyphCapture : public GlyphHatch {
  public:
-  void AfterContour(const Contour& contour, const OutlineParams&) override { current_.push_back(contour); }
+  void AfterContour(const GlyphContour& contour, const OutlineParams&) override { current_.push_back(contour); }
   void AfterLastContour(const OutlineParams& params, std::u16string_view, DrawingSink&) override {
     glyphs.push_back({std::move(current_), params});
     current_.clear();
@@ -92,7 +92,7 @@ HashingSink Draw(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spa
   HashingSink sink;
   for (const PlacedGlyph& glyph : glyphs) {
     HatchCrossings crossings;
-    for (const Contour& contour : glyph.contours) {
+    for (const GlyphContour& contour : glyph.contours) {
       std::vector<DrawingPoint> vertices;
       for (const GlyphPoint& p : contour) vertices.push_back(PlaceGlyphPoint(p, glyph.params));
       sink.AddPolyline(u"0", vertices);
@@ -105,7 +105,7 @@ HashingSink Draw(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spa
 
 HashingSink DrawFast(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing& spacing) {
   DirectionMemo directions;  // one run's
-  const auto contourStep = [&directions](const Contour& contour, const OutlineParams& params,
+  const auto contourStep = [&directions](const GlyphContour& contour, const OutlineParams& params,
                                          const HatchSpacing& spacing, HatchCrossings& crossings) {
     HatchContour(contour, params, spacing, crossings, directions);
   };
@@ -115,7 +115,7 @@ HashingSink DrawFast(const std::vector<PlacedGlyph>& glyphs, const HatchSpacing&
 void SetCounters(benchmark::State& state, const std::vector<PlacedGlyph>& glyphs, const HashingSink& sink) {
   std::size_t points = 0;
   for (const PlacedGlyph& g : glyphs) {
-    for (const Contour& c : g.contours) points += c.size();
+    for (const GlyphContour& c : g.contours) points += c.size();
   }
   state.counters["glyphs"] = static_cast<double>(glyphs.size());
   state.counters["points"] = static_cast<double>(points);

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/lettering_region.h"
-#include "engine/text_layout.h"
-#include "engine/utf16.h"
-#include "engine/progress.h"
+#include "engine/region/lettering_region.h"
+#include "engine/layout/text_layout.h"
+#include "engine/fields/utf16.h"
+#include "engine/drawing/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 
 namespace {

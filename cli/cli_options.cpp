@@ -1,28 +1,30 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "cli/text_file.h"
 #include "cli/utf8_path.h"
 
-#include "engine/glyph_outline.h"
-#include "engine/number_field.h"
-#include "engine/region_options.h"
-#include "engine/text_layout.h"
-#include "engine/utf16.h"
+#include "engine/fields/number_field.h"
+#include "engine/fields/utf16.h"
+#include "engine/layout/text_layout.h"
+#include "engine/outline/glyph_outline.h"
+#include "run/option_catalogue.h"
+#include "run/run_options.h"
 
 namespace {
 
-// A check that runs a field reader of the engine on the text: the message of
-// the error it raises is the option's error.
-template <auto Reader>
-CLI::Validator FieldCheck(const char* kind) {
+// A check that reads the option's text as the run will: the problem it finds
+// is the option's error.
+CLI::Validator OptionCheck(LetteringOption option, const char* kind) {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [option](std::string& text) -> std::string {
         try {
-          Reader(Utf8ToUtf16(text));
+          CheckOptionText(option, Utf8ToUtf16(text));
           return {};
         } catch (const std::exception& e) {
           return e.what();
@@ -30,11 +32,6 @@ CLI::Validator FieldCheck(const char* kind) {
       },
       "", kind);
 }
-
-// An empty number field is allowed where the window allows it: the layout
-// then takes its default (the hatch still needs a height).
-long double OptionalFloat(std::u16string_view text) { return text.empty() ? 0 : ParseFloatField(text); }
-std::int32_t OptionalInteger(std::u16string_view text) { return text.empty() ? 0 : ParseIntegerField(text); }
 
 // A count or number outside the fields: a whole number, 0 or more.
 CLI::Validator NaturalNumber() {
@@ -56,61 +53,47 @@ std::string Footer() {
          "Errors are reported on stderr with a non-zero exit status; a failed run leaves no partial file behind.";
 }
 
-// Every option, once: its name, where its value goes (the field's initial
-// value there is the default shown), its help and its check.
-void DeclareOptions(CLI::App& app, CliOptions& o, std::vector<std::string>& words) {
-  const auto floatField = FieldCheck<OptionalFloat>("number");
-  const auto integerField = FieldCheck<OptionalInteger>("whole number");
-  app.option_defaults()->always_capture_default()->disable_flag_override()->group("Lettering");
+// The texts of the catalogue's options as CLI11 fills them: one string per
+// number or choice, the values of a list option, apart.
+struct GivenTexts {
+  std::vector<std::string> values{std::size(kOptionCatalogue)};
+  std::vector<std::vector<std::string>> lists{std::size(kOptionCatalogue)};
+};
 
-  app.add_option("--height", o.height,
-                 "height of the letter \"A\" in drawing units (negative turns the lettering upside down)")
-      ->type_name("H")
-      ->check(floatField);
-  app.add_option("--width", o.width, "width factor (negative mirrors)")->type_name("W")->check(floatField);
-  app.add_option("--oblique", o.oblique, "slant in degrees")->type_name("DEG")->check(floatField);
-  app.add_option("--div", o.division, "straight segments per curve piece")->type_name("N")->check(integerField);
-  app.add_flag("--hatch", o.hatch, "fill the glyphs with hatch lines");
-  app.add_option("--pitch", o.pitch, "distance between hatch lines")->type_name("P")->check(floatField);
-  app.add_option("--hatch-angle", o.hatchAngle,
-                 "direction of the hatch lines in degrees, counter-clockwise from the drawing's x axis")
-      ->type_name("DEG")
-      ->check(floatField);
-  app.add_flag("--cross-hatch", o.crossHatch, "add a second family of hatch lines at right angles to the first");
-  app.add_flag("--no-outline", o.noOutline, "leave the contours out, hatch only (turns --hatch on)");
+// A catalogue row as an option of the command; its value starts at the
+// option's default, which --help shows.
+void DeclareOption(CLI::App& app, const OptionRow& row, CliOptions& o, GivenTexts& given) {
+  const std::string name(row.commandName), help(row.help), valueName(row.valueName);
+  const std::size_t index = static_cast<std::size_t>(row.option);
+  app.option_defaults()->group(std::string(row.group));
+  switch (row.kind) {
+    case OptionKind::kFlag:
+      app.add_flag(name, o.lettering.*row.flag, help);
+      break;
+    case OptionKind::kNumber:
+    case OptionKind::kChoice:
+      given.values[index] = Utf16ToUtf8(row.defaultText);
+      app.add_option(name, given.values[index], help)
+          ->type_name(valueName)
+          ->check(OptionCheck(row.option, row.kind == OptionKind::kChoice ? "choice" : "number"));
+      break;
+    case OptionKind::kList:
+      app.add_option(name, given.lists[index], help + " (or give several, apart by commas)")
+          ->type_name(valueName)
+          ->allow_extra_args(false)
+          ->check(OptionCheck(row.option, "numbers"));
+      break;
+  }
+}
 
+// Every option, once: the catalogue's, then the face's and the output's.
+void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector<std::string>& words) {
+  app.option_defaults()->always_capture_default()->disable_flag_override();
+  for (const OptionRow& row : kOptionCatalogue) DeclareOption(app, row, o, given);
   app.option_defaults()->group("Setting");
-  app.add_flag("--kerning", o.layout.kerning, "place glyphs by shaping, with the font's kerning");
-  app.add_flag("--proportional", o.layout.proportional,
-               "proportional widths of full-width glyphs (the font's palt/vpal alternates; shapes)");
-  app.add_flag("--vertical", o.layout.vertical,
-               "vertical writing: each line a column, top to bottom, columns right to left (shapes)");
-  app.add_option("--line-spacing", o.lineSpacing,
-                 "baseline to baseline (column to column) in heights of the letter \"A\"")
-      ->type_name("F")
-      ->check(FieldCheck<ReadLineSpacing>("number"));
-  app.add_option("--align", o.alignment, "alignment of the lines: left, center or right (in a column: top to bottom)")
-      ->type_name("WHERE")
-      ->check(FieldCheck<ReadLineAlignment>("alignment"));
-  app.add_option("--text-file", o.textFile, "the text from a UTF-8 file instead of TEXT; each line a line")
+  app.add_option("--text-file", o.textFile,
+                 "the text from a UTF-8 file instead of TEXT (\"-\": standard input); each line a line")
       ->type_name("FILE");
-
-  app.option_defaults()->group("Whole lettering");
-  app.add_flag("--union", o.unite, "merge touching and overlapping glyphs into one outline per piece");
-  app.add_option("--offset", o.offset, "grow the merged lettering by D drawing units (negative shrinks it)")
-      ->type_name("D")
-      ->check(FieldCheck<ReadRegionDistance>("number"));
-  app.add_option("--join", o.join, "corners of an offset or border: round, miter or square")
-      ->type_name("JOIN")
-      ->check(FieldCheck<ReadOffsetJoin>("join"));
-  app.add_option("--miter-limit", o.miterLimit, "a miter reaching further than M times the distance is squared off")
-      ->type_name("M")
-      ->check(FieldCheck<ReadMiterLimit>("number"));
-  app.add_option("--border", o.borders,
-                 "also draw the merged lettering grown by D as a ring around it; repeat for several rings")
-      ->type_name("D")
-      ->allow_extra_args(false)
-      ->check(FieldCheck<ReadRegionDistance>("number"));
 
   app.option_defaults()->group("Face");
   app.add_option("--font", o.face, "family name; Windows Japanese faces map to their metric-compatible IPA faces")
@@ -170,14 +153,56 @@ constexpr const char* kDescription =
 // The declared options bound to one set of values; not to be copied.
 struct CommandLine {
   CliOptions options;
+  GivenTexts given;
   std::vector<std::string> words;
   CLI::App app{kDescription, "sorvane"};
 
   CommandLine() {
     app.set_help_flag();  // declared with the others
-    DeclareOptions(app, options, words);
+    options.lettering = DefaultLetteringTexts();
+    DeclareOptions(app, options, given, words);
+  }
+
+  // The given texts into the lettering's; a list's values apart by commas.
+  void TakeGivenTexts() {
+    for (const OptionRow& row : kOptionCatalogue) {
+      const std::size_t index = static_cast<std::size_t>(row.option);
+      if (row.kind == OptionKind::kNumber || row.kind == OptionKind::kChoice) {
+        options.lettering.*row.text = Utf8ToUtf16(given.values[index]);
+      } else if (row.kind == OptionKind::kList) {
+        std::string list;
+        for (const std::string& value : given.lists[index]) list += (list.empty() ? "" : ",") + value;
+        options.lettering.*row.text = Utf8ToUtf16(list);
+      }
+    }
+  }
+
+  // An option that shapes only what another draws is refused without it, so
+  // that it never silently does nothing.
+  void RefuseIdleOptions() const {
+    const bool region = !options.lettering.offset.empty() || !options.lettering.borders.empty();
+    for (const LetteringOption idle : {LetteringOption::kJoin, LetteringOption::kMiterLimit}) {
+      const std::string name(RowOf(idle).commandName);
+      if (app.count(name) > 0 && !region) {
+        throw std::invalid_argument(name + ": shapes the corners of --offset or --border, and neither is given (see --help)");
+      }
+    }
   }
 };
+
+std::filesystem::path Resolved(const std::string& name) {
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(name)), ignored);
+}
+
+// The picture is a file of its own: never the drawing's, never standard output.
+void RefuseSharedPicture(const CliOptions& o) {
+  if (!o.svg) return;
+  if (*o.svg == "-") throw std::invalid_argument("--svg: the picture needs a file; \"-\" is the drawing's standard output (see --help)");
+  if (o.output && *o.output != "-" && Resolved(*o.svg) == Resolved(*o.output)) {
+    throw std::invalid_argument("--svg: '" + *o.svg + "' is the drawing's own file (-o); the picture needs a file of its own");
+  }
+}
 
 }  // namespace
 
@@ -188,12 +213,12 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
   } catch (const CLI::ParseError& e) {
     throw std::invalid_argument(std::string(e.what()) + " (see --help)");
   }
-  if (line.options.noOutline) line.options.hatch = true;  // as the window's check boxes do
-  line.options.layout.alignment = ReadLineAlignment(Utf8ToUtf16(line.options.alignment));
-  line.options.layout.lineSpacing = ReadLineSpacing(Utf8ToUtf16(line.options.lineSpacing));
+  line.TakeGivenTexts();
+  line.RefuseIdleOptions();
+  RefuseSharedPicture(line.options);
   if (line.options.textFile) {
     if (!line.words.empty()) throw std::invalid_argument("give the text either as TEXT or with --text-file (see --help)");
-    line.options.text = ReadTextFile(Utf8Path(*line.options.textFile));
+    line.options.text = ReadTextFile(*line.options.textFile == "-" ? std::filesystem::path("-") : Utf8Path(*line.options.textFile), std::cin);
   } else {
     line.options.text = Joined(line.words);
   }

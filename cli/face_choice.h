@@ -7,7 +7,7 @@
 #include "cli/cli_options.h"
 #include "cli/print_text.h"
 #include "cli/utf8_path.h"
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 
 template <typename Source>
 void ChooseFace(Source& glyphs, const CliOptions& o, std::FILE* notices) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "cli/lettering_run.h"
+#include "cli/command_run.h"
 #include "cli/platform.h"
 #include "cli/print_text.h"
 
@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     }
     if (IsBlank(options.text)) {
       WriteText(stderr, "sorvane: the text is blank; nothing written\n");
-      return 0;
+      return 1;
     }
-    RunLettering(options, stderr);
+    RunCommand(options, stderr);
     return 0;
   } catch (const std::bad_alloc&) {
     WriteText(stderr, "sorvane: out of memory\n");

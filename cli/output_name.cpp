@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "engine/glyph_source.h"
+#include "engine/outline/glyph_source.h"
 
 // The command line's arguments after the program name, in UTF-8.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "cli/face_choice.h"
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 #include "platform/win32/gdi_glyph_source.h"
 
 namespace {

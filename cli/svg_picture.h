@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing_sink.h"
+#include "engine/drawing/drawing_sink.h"
 
 class SvgPicture : public DrawingSink {
  public:

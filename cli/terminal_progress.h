@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/progress.h"
+#include "engine/drawing/progress.h"
 
 class TerminalProgress : public ProgressIndicator {
  public:

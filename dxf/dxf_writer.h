@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/code_page.h"
-#include "engine/drawing_point.h"
-#include "engine/drawing_sink.h"
+#include "engine/drawing/code_page.h"
+#include "engine/geometry/drawing_point.h"
+#include "engine/drawing/drawing_sink.h"
 #include "dxf/output_file.h"
 
 // The drawing of one run on its way to the file; layer names are encoded in

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hostlink/host_text.h"
-#include "engine/plain_number.h"
+#include "engine/fields/plain_number.h"
 
 namespace {
 

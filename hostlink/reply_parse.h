@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/drawing_point.h"
+#include "engine/geometry/drawing_point.h"
 
 // The value of group code in a printed entity list, trimmed: a dotted pair's
 // value as printed (a string keeps its quotes) or a point's coordinates

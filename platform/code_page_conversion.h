@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/code_page.h"
+#include "engine/drawing/code_page.h"
 
 std::string EncodeToCodePage(std::u16string_view text, unsigned codePage);
 std::u16string DecodeFromCodePage(std::string_view bytes, unsigned codePage);

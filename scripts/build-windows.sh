@@ -17,7 +17,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 cmake --build "$build" --target Sorvane sorvane
 rm -rf "$dist"
 mkdir -p "$dist/command"
-cp "$build/platform/win32/Sorvane.exe" "$dist/"
+cp "$build/desktop/Sorvane.exe" "$dist/"
 cp "$build/cli/sorvane.exe" "$dist/command/"
 x86_64-w64-mingw32-strip "$dist/Sorvane.exe" "$dist/command/sorvane.exe"
 echo "Windows programs in $dist ($((SECONDS - started)) s):"

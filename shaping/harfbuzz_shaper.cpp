@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/font_error.h"
+#include "engine/outline/font_error.h"
 
 namespace {
 

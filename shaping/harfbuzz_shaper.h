@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/glyph_source.h"
-#include "engine/text_shaper.h"
+#include "engine/outline/glyph_source.h"
+#include "engine/layout/text_shaper.h"
 
 class HarfBuzzShaper final : public TextShaper {
  public:

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "face_mapping_conf.h"
-#include "engine/font_error.h"
+#include "engine/outline/font_error.h"
 
 namespace {
 

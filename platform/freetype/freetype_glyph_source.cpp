@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 #include "platform/freetype/face_lookup.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/scaled_face.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/glyph_source.h"
+#include "engine/outline/glyph_source.h"
 
 class FontSystem;
 class ScaledFace;

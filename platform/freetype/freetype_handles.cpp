@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/font_error.h"
+#include "engine/outline/font_error.h"
 
 namespace {
 

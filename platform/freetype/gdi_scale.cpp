@@ -2,7 +2,7 @@
 
 #include FT_TRUETYPE_TABLES_H
 
-#include "engine/rounded_quotient.h"
+#include "engine/outline/rounded_quotient.h"
 
 namespace {
 

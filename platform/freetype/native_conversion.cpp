@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/native_outline.h"
+#include "engine/outline/native_outline.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include FT_TRUETYPE_TABLES_H
 
-#include "engine/font_error.h"
+#include "engine/outline/font_error.h"
 #include "platform/freetype/native_conversion.h"
 
 namespace {

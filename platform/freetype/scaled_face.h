@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/glyph_source.h"
+#include "engine/outline/glyph_source.h"
 #include "platform/freetype/freetype_handles.h"
 #include "platform/freetype/gdi_scale.h"
 #include "platform/freetype/synthetic_style.h"

@@ -3,7 +3,7 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "engine/rounded_quotient.h"
+#include "engine/outline/rounded_quotient.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/font_error.h"
-#include "engine/rounded_quotient.h"
-#include "engine/utf16.h"
+#include "engine/outline/font_error.h"
+#include "engine/outline/rounded_quotient.h"
+#include "engine/fields/utf16.h"
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/private_font_file.h"
 #include "platform/win32/sfnt_tables.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/glyph_source.h"
+#include "engine/outline/glyph_source.h"
 
 class PrivateFontFile;
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/font_error.h"
+#include "engine/outline/font_error.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dxf/file_error.h"
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 #include "platform/win32/win32_text.h"
 
 namespace {

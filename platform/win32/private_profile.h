@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/profile.h"
+#include "run/profile.h"
 
 class PrivateProfile final : public Profile {
  public:

@@ -14,8 +14,8 @@
 
 #include "app/app_files.h"
 #include "app/application.h"
-#include "engine/glyph_outline.h"
-#include "engine/utf16.h"
+#include "engine/outline/glyph_outline.h"
+#include "engine/fields/utf16.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "platform/code_page_conversion.h"
 #include "platform/output_files.h"

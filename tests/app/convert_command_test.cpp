@@ -62,7 +62,7 @@ TEST_F(ConvertTest, OptionsOfTheDialogLetterTheConvertedText) {
   ASSERT_EQ(ijcad_.insertions.size(), 1u);
   const std::size_t plain = OfType(ReadEntities(ijcad_.insertions[0].drawing), "POLYLINE").size();
 
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.unite = true;
   options.borders = u"0.5";
   form_.optionsAnswer = options;

@@ -59,7 +59,7 @@ class FakeForm final : public Form {
   }
   void ShowError(std::u16string_view message) override { errors.emplace_back(message); }
   void ShowAbout() override { ++aboutShown; }
-  std::optional<LetteringOptionTexts> AskLetteringOptions(const LetteringOptionTexts& initial) override {
+  std::optional<LetteringTexts> AskLetteringOptions(const LetteringTexts& initial) override {
     optionDialogStarts.push_back(initial);
     return optionsAnswer;
   }
@@ -93,6 +93,6 @@ class FakeForm final : public Form {
   std::vector<ShownMessage> questions;
   std::vector<std::u16string> errors;
   int aboutShown = 0;
-  std::optional<LetteringOptionTexts> optionsAnswer;
-  std::vector<LetteringOptionTexts> optionDialogStarts;
+  std::optional<LetteringTexts> optionsAnswer;
+  std::vector<LetteringTexts> optionDialogStarts;
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/profile.h"
-#include "engine/code_page.h"
+#include "run/profile.h"
+#include "engine/drawing/code_page.h"
 
 class IniFileProfile final : public Profile {
  public:

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/lettering_options.h"
-#include "engine/errors.h"
-#include "engine/utf16.h"
+#include "run/option_catalogue.h"
+#include "run/option_error.h"
+#include "run/run_options.h"
+#include "engine/fields/errors.h"
+#include "engine/fields/utf16.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -19,63 +21,64 @@ namespace fs = std::filesystem;
 
 struct RefusedCase {
   const char* name;
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   std::string message;  // the error's start
 };
 
-LetteringOptionTexts With(std::u16string LetteringOptionTexts::*member, std::u16string value) {
-  LetteringOptionTexts options;
+LetteringTexts With(std::u16string LetteringTexts::*member, std::u16string value) {
+  LetteringTexts options = DefaultLetteringTexts();
   options.*member = std::move(value);
   return options;
 }
 
 class RefusedOption : public testing::TestWithParam<RefusedCase> {};
 
-// Both conversions run, as the run does, so each case names exactly one option.
+// The run reads every option, so each case names exactly one, as the window names it.
 TEST_P(RefusedOption, ErrorNamesTheOption) {
   try {
-    LayoutOptionsOf(GetParam().options);
-    RegionOptionsOf(GetParam().options);
+    ReadRunOptions(GetParam().options);
     FAIL() << "accepted";
-  } catch (const ConversionError& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with(GetParam().message)) << e.what();
+  } catch (const OptionError& e) {
+    const std::string message = Utf16ToUtf8(WindowMessage(e));
+    EXPECT_TRUE(message.starts_with(GetParam().message)) << message;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RefusedOption,
     testing::Values(
-        RefusedCase{"SpacingNotANumber", With(&LetteringOptionTexts::lineSpacing, u"wide"), "行間: "},
-        RefusedCase{"SpacingInfinite", With(&LetteringOptionTexts::lineSpacing, u"1e400"),
-                    "行間: needs a finite number"},
-        RefusedCase{"SpacingEmpty", With(&LetteringOptionTexts::lineSpacing, u""), "行間: "},
-        RefusedCase{"UnknownAlignment", With(&LetteringOptionTexts::alignment, u"middle"),
+        RefusedCase{"SpacingNotANumber", With(&LetteringTexts::lineSpacing, u"wide"), "行間: "},
+        RefusedCase{"SpacingInfinite", With(&LetteringTexts::lineSpacing, u"1e400"),
+                    "行間: '1e400' is not a finite number"},
+        RefusedCase{"SpacingEmpty", With(&LetteringTexts::lineSpacing, u""), "行間: "},
+        RefusedCase{"UnknownAlignment", With(&LetteringTexts::alignment, u"middle"),
                     "揃え: 'middle' is not left, center or right"},
-        RefusedCase{"OffsetNotANumber", With(&LetteringOptionTexts::offset, u"2mm"), "ｵﾌｾｯﾄ: "},
-        RefusedCase{"OffsetInfinite", With(&LetteringOptionTexts::offset, u"1e400"),
+        RefusedCase{"OffsetNotANumber", With(&LetteringTexts::offset, u"2mm"), "ｵﾌｾｯﾄ: "},
+        RefusedCase{"OffsetInfinite", With(&LetteringTexts::offset, u"1e400"),
                     "ｵﾌｾｯﾄ: '1e400' is not a finite number"},
-        RefusedCase{"UnknownJoin", With(&LetteringOptionTexts::join, u"bevel"),
+        RefusedCase{"UnknownJoin", With(&LetteringTexts::join, u"bevel"),
                     "角: 'bevel' is not a join: round, miter or square"},
-        RefusedCase{"MiterLimitBelowOne", With(&LetteringOptionTexts::miterLimit, u"0.5"),
+        RefusedCase{"MiterLimitBelowOne", With(&LetteringTexts::miterLimit, u"0.5"),
                     "留め限度: '0.5' is below 1"},
-        RefusedCase{"MiterLimitNotANumber", With(&LetteringOptionTexts::miterLimit, u"x"), "留め限度: "},
-        RefusedCase{"SecondBorderNotANumber", With(&LetteringOptionTexts::borders, u"1, x"), "縁取り: 'x'"}),
+        RefusedCase{"MiterLimitNotANumber", With(&LetteringTexts::miterLimit, u"x"), "留め限度: "},
+        RefusedCase{"SecondBorderNotANumber", With(&LetteringTexts::borders, u"1, x"), "縁取り: 'x'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LetteringOptions, DefaultsAreTodaysLettering) {
-  const LetteringOptionTexts none;
-  EXPECT_FALSE(none.AnySet());
-  const LayoutOptions layout = LayoutOptionsOf(none);
-  EXPECT_FALSE(layout.UsesShaping());
-  EXPECT_EQ(layout.lineSpacing, LayoutOptions{}.lineSpacing);
-  EXPECT_EQ(layout.alignment, LineAlignment::kLeft);
-  EXPECT_FALSE(RegionOptionsOf(none).Any());
+  const LetteringTexts none = DefaultLetteringTexts();
+  EXPECT_FALSE(AnyDialogOptionSet(none));
+  const RunOptions run = ReadRunOptions(none);
+  EXPECT_FALSE(run.layout.UsesShaping());
+  EXPECT_EQ(run.layout.lineSpacing, LayoutOptions{}.lineSpacing);
+  EXPECT_EQ(run.layout.alignment, LineAlignment::kLeft);
+  EXPECT_FALSE(run.region.has_value());
+  EXPECT_FALSE(run.hatch.has_value());
   // A blank offset is none.
-  EXPECT_FALSE(RegionOptionsOf(With(&LetteringOptionTexts::offset, u"  ")).Any());
+  EXPECT_FALSE(ReadRunOptions(With(&LetteringTexts::offset, u"  ")).region.has_value());
 }
 
 TEST(LetteringOptions, TextsBecomeTheRunsLayoutAndRegion) {
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.vertical = true;
   options.lineSpacing = u"2.25";
   options.alignment = u"right";
@@ -83,15 +86,17 @@ TEST(LetteringOptions, TextsBecomeTheRunsLayoutAndRegion) {
   options.join = u"miter";
   options.miterLimit = u"3";
   options.borders = u"1,2 　3,,4.5";
-  EXPECT_TRUE(options.AnySet());
+  EXPECT_TRUE(AnyDialogOptionSet(options));
 
-  const LayoutOptions layout = LayoutOptionsOf(options);
+  const RunOptions run = ReadRunOptions(options);
+  const LayoutOptions& layout = run.layout;
   EXPECT_TRUE(layout.vertical);
   EXPECT_FALSE(layout.kerning);
   EXPECT_EQ(layout.lineSpacing, 2.25);
   EXPECT_EQ(layout.alignment, LineAlignment::kRight);
 
-  const RegionOptions region = RegionOptionsOf(options);
+  ASSERT_TRUE(run.region.has_value());
+  const RegionOptions& region = *run.region;
   EXPECT_TRUE(region.unite) << "an offset merges the glyphs first";
   EXPECT_EQ(region.offset, -0.5L);
   EXPECT_EQ(region.join, OffsetJoin::kMiter);
@@ -108,7 +113,7 @@ class OptionsWindowTest : public AppTest {
     form_.fields[FormField::Height] = u"10";
   }
   // The options as if set in the dialog with OK.
-  void ChooseOptions(const LetteringOptionTexts& options) {
+  void ChooseOptions(const LetteringTexts& options) {
     form_.optionsAnswer = options;
     app_->OptionsClick();
   }
@@ -123,7 +128,7 @@ class OptionsWindowTest : public AppTest {
 
 TEST_F(OptionsWindowTest, LabelTellsWhileOptionsAreSetAndCancelKeepsThem) {
   EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.kerning = true;
   ChooseOptions(options);
   EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝  [詳細設定]");
@@ -133,12 +138,12 @@ TEST_F(OptionsWindowTest, LabelTellsWhileOptionsAreSetAndCancelKeepsThem) {
   EXPECT_EQ(form_.optionDialogStarts.back(), options) << "the dialog starts from the kept values";
   EXPECT_EQ(app_->Values().options, options);
 
-  ChooseOptions(LetteringOptionTexts{});
+  ChooseOptions(DefaultLetteringTexts());
   EXPECT_EQ(form_.fontLabel, u"FontName : ＭＳ Ｐ明朝");
 }
 
 TEST_F(OptionsWindowTest, BadOptionEndsTheRunBeforeAnythingIsAskedOrWritten) {
-  ChooseOptions(With(&LetteringOptionTexts::offset, u"1e400"));
+  ChooseOptions(With(&LetteringTexts::offset, u"1e400"));
   form_.fields[FormField::Text] = u"ABC";
   app_->ButtonClick(FormButton::Create);
   ASSERT_EQ(form_.errors.size(), 1u);
@@ -150,7 +155,7 @@ TEST_F(OptionsWindowTest, BadOptionEndsTheRunBeforeAnythingIsAskedOrWritten) {
 TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
   form_.checks[FormCheck::DxfOut] = false;
   app_->CheckBoxClick(FormCheck::DxfOut);
-  ChooseOptions(With(&LetteringOptionTexts::alignment, u"middle"));
+  ChooseOptions(With(&LetteringTexts::alignment, u"middle"));
   form_.fields[FormField::Text] = u"ABC";
   app_->ButtonClick(FormButton::Create);
   ASSERT_EQ(form_.errors.size(), 1u);
@@ -162,7 +167,7 @@ TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
 // the region, naming the dialog's field, before a file is asked for or
 // anything is typed into the host; an old drawing of that name is kept.
 TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
-  ChooseOptions(With(&LetteringOptionTexts::borders, u"1 1e300"));
+  ChooseOptions(With(&LetteringTexts::borders, u"1 1e300"));
   form_.fields[FormField::Text] = u"I";
   const fs::path old = dir_.Path() / "I.DXF";
   std::ofstream(old) << "old drawing";
@@ -177,7 +182,7 @@ TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
   form_.errors.clear();
   form_.checks[FormCheck::DxfOut] = false;
   app_->CheckBoxClick(FormCheck::DxfOut);
-  ChooseOptions(With(&LetteringOptionTexts::offset, u"-1e300"));
+  ChooseOptions(With(&LetteringTexts::offset, u"-1e300"));
   app_->ButtonClick(FormButton::Create);
   ASSERT_EQ(form_.errors.size(), 1u);
   EXPECT_TRUE(form_.errors[0].starts_with(u"ｵﾌｾｯﾄ: ")) << Utf16ToUtf8(form_.errors[0]);
@@ -188,7 +193,7 @@ TEST_F(OptionsWindowTest, BorderBeyondTheGridsRangeIsRefusedNamingTheField) {
 // and larger than it.
 TEST_F(OptionsWindowTest, OffsetAndBorderDrawTheRing) {
   const std::vector<ReadEntity> plain = OfType(Letter(u"I", "plain.dxf"), "POLYLINE");
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.offset = u"0.5";
   options.borders = u"2";
   ChooseOptions(options);
@@ -211,7 +216,7 @@ TEST_F(OptionsWindowTest, OffsetAndBorderDrawTheRing) {
 
 // Two lines set vertically: two columns side by side, each taller than wide.
 TEST_F(OptionsWindowTest, VerticalTextOfTwoLinesGivesTwoColumns) {
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.vertical = true;
   ChooseOptions(options);
   const std::vector<ReadEntity> polylines = OfType(Letter(u"ABCD\nEFGH", "columns.dxf"), "POLYLINE");

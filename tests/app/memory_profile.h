@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/profile.h"
+#include "run/profile.h"
 #include "dxf/file_error.h"
 
 class MemoryProfile final : public Profile {

@@ -28,7 +28,7 @@ class OptionSettingsTest : public AppTest {
 };
 
 TEST_F(OptionSettingsTest, OptionsComeBackAfterARestart) {
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.vertical = true;
   options.proportional = true;
   options.lineSpacing = u"2";
@@ -49,17 +49,17 @@ TEST_F(OptionSettingsTest, OptionsComeBackAfterARestart) {
 }
 
 TEST_F(OptionSettingsTest, OptionsClearedInTheDialogStayCleared) {
-  LetteringOptionTexts options;
+  LetteringTexts options = DefaultLetteringTexts();
   options.kerning = true;
   options.borders = u"2";
   form_.optionsAnswer = options;
   app_->OptionsClick();
   Restart();
-  form_.optionsAnswer = LetteringOptionTexts{};
+  form_.optionsAnswer = DefaultLetteringTexts();
   app_->OptionsClick();
   Restart();
 
-  EXPECT_FALSE(app_->Values().options.AnySet());
+  EXPECT_FALSE(AnyDialogOptionSet(app_->Values().options));
   EXPECT_EQ(settings_.values.at(u"Kerning"), u"0");
   EXPECT_EQ(settings_.values.at(u"Borders"), u"");
 }

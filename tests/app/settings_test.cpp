@@ -19,13 +19,14 @@ namespace fs = std::filesystem;
 const SystemCodePage kShiftJis{932};
 
 const std::vector<std::u16string> kKeysInOrder = {u"TextH",     u"TextW",      u"TextO",  u"TextB",
-                                                  u"HatchP",    u"HatchR",     u"NoOutLine", u"CrossHatch",
+                                                  u"HatchP",    u"HatchR",     u"NoOutLine",
                                                   u"Haatch",    u"DxfOut",     u"Text",   u"Font"};
 
-// The file a first start writes at exit, byte for byte (CP932, CR LF).
+// The file a first start writes at exit, byte for byte (CP932, CR LF):
+// version 1.21b's keys only.
 const std::string kFirstStartFile =
     "[Sorvane]\r\nTextH=200.0\r\nTextW=1.0\r\nTextO=0.0\r\nTextB=5\r\nHatchP=2.0\r\nHatchR=0.0\r\n"
-    "NoOutLine=0\r\nCrossHatch=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9\r\n";
+    "NoOutLine=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=\x82\x6c\x82\x72 \x82\x6f\x96\xbe\x92\xa9\r\n";
 
 using SettingsTest = AppTest;
 
@@ -52,7 +53,7 @@ TEST_F(SettingsTest, FirstStartShowsEveryDefaultAndWritesExactlyThoseAtExit) {
   EXPECT_EQ(settings_.writtenKeys, kKeysInOrder);
   EXPECT_EQ(settings_.values, (std::map<std::u16string, std::u16string>{
                                   {u"TextH", u"200.0"}, {u"TextW", u"1.0"}, {u"TextO", u"0.0"}, {u"TextB", u"5"},
-                                  {u"HatchP", u"2.0"}, {u"HatchR", u"0.0"}, {u"NoOutLine", u"0"}, {u"CrossHatch", u"0"}, {u"Haatch", u"0"},
+                                  {u"HatchP", u"2.0"}, {u"HatchR", u"0.0"}, {u"NoOutLine", u"0"}, {u"Haatch", u"0"},
                                   {u"DxfOut", u"0"}, {u"Text", u"AutoCAD"}, {u"Font", u"ＭＳ Ｐ明朝"}}));
 }
 
@@ -129,6 +130,21 @@ TEST_F(SettingsTest, HatchAngleAndCrossRoundTrip) {
   EXPECT_TRUE(form_.checks[FormCheck::CrossHatch]);
   EXPECT_TRUE(form_.checks[FormCheck::Hatch]);
   EXPECT_TRUE(form_.fieldsEnabled[FormField::HatchAngle]);
+
+  // Once in the file, the key stays, so that a cleared box stays cleared.
+  form_.checks[FormCheck::Hatch] = false;
+  app_->CheckBoxClick(FormCheck::Hatch);
+  app_->WindowClosing();
+  EXPECT_EQ(settings_.values[u"CrossHatch"], u"0");
+}
+
+// A key of a later version is written only once its option is set.
+TEST_F(SettingsTest, CrossHatchKeyIsWrittenOnlyOnceSet) {
+  form_.checks[FormCheck::Hatch] = true;
+  app_->CheckBoxClick(FormCheck::Hatch);
+  app_->WindowClosing();
+  EXPECT_FALSE(settings_.values.contains(u"CrossHatch"));
+  EXPECT_EQ(settings_.values[u"Haatch"], u"1");
 }
 
 TEST_F(SettingsTest, DxfOutStartsInDxfMode) {

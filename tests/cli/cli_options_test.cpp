@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "cli/output_name.h"
 #include "cli/text_file.h"
+#include "run/option_catalogue.h"
+#include "run/run_options.h"
 
 namespace {
 
@@ -15,31 +19,33 @@ CliOptions Parse(std::vector<std::string> args) { return ParseCliOptions(args); 
 
 TEST(CliOptions, DefaultsAreTheWindowsInitialFieldTexts) {
   const CliOptions o = Parse({"ABC"});
-  EXPECT_EQ(o.height, "200.0");
-  EXPECT_EQ(o.width, "1.0");
-  EXPECT_EQ(o.oblique, "0.0");
-  EXPECT_EQ(o.division, "5");
-  EXPECT_EQ(o.pitch, "2.0");
-  EXPECT_EQ(o.hatchAngle, "0");
-  EXPECT_FALSE(o.crossHatch);
+  EXPECT_EQ(o.lettering, DefaultLetteringTexts());
+  EXPECT_EQ(o.lettering.height, u"200.0");
+  EXPECT_EQ(o.lettering.width, u"1.0");
+  EXPECT_EQ(o.lettering.oblique, u"0.0");
+  EXPECT_EQ(o.lettering.division, u"5");
+  EXPECT_EQ(o.lettering.pitch, u"2.0");
+  EXPECT_EQ(o.lettering.hatchAngle, u"0.0");
+  EXPECT_EQ(o.lettering.lineSpacing, u"1.5");
+  EXPECT_EQ(o.lettering.alignment, u"left");
   EXPECT_EQ(o.face, "ＭＳ Ｐ明朝");
   EXPECT_EQ(o.layer, "0");
   EXPECT_EQ(o.codePage, 932u);
-  EXPECT_FALSE(o.hatch || o.noOutline || o.bold || o.italic || o.output || o.svg || o.fontFile);
+  EXPECT_FALSE(o.lettering.hatch || o.lettering.noOutline || o.lettering.crossHatch || o.bold || o.italic ||
+               o.output || o.svg || o.fontFile);
   EXPECT_EQ(o.text, "ABC");
-  EXPECT_FALSE(o.layout.UsesShaping());
-  EXPECT_EQ(o.layout.lineSpacing, 1.5);
-  EXPECT_EQ(o.layout.alignment, LineAlignment::kLeft);
 }
 
-TEST(CliOptions, SettingOptionsReachTheLayout) {
+TEST(CliOptions, SettingOptionsReachTheLettering) {
   const CliOptions o = Parse({"--kerning", "--proportional", "--vertical", "--line-spacing", "2.25", "--align",
                               "right", "一\n二"});
-  EXPECT_TRUE(o.layout.kerning && o.layout.proportional && o.layout.vertical);
-  EXPECT_EQ(o.layout.lineSpacing, 2.25);
-  EXPECT_EQ(o.layout.alignment, LineAlignment::kRight);
+  EXPECT_TRUE(o.lettering.kerning && o.lettering.proportional && o.lettering.vertical);
+  EXPECT_EQ(o.lettering.lineSpacing, u"2.25");
+  EXPECT_EQ(o.lettering.alignment, u"right");
   EXPECT_EQ(o.text, "一\n二");
-  EXPECT_EQ(Parse({"--align", "center", "A"}).layout.alignment, LineAlignment::kCenter);
+  const RunOptions run = ReadRunOptions(o.lettering);
+  EXPECT_EQ(run.layout.lineSpacing, 2.25);
+  EXPECT_EQ(run.layout.alignment, LineAlignment::kRight);
 }
 
 TEST(CliOptions, ValuesAreTakenAsTypedIncludingNegativeNumbers) {
@@ -47,10 +53,10 @@ TEST(CliOptions, ValuesAreTakenAsTypedIncludingNegativeNumbers) {
                               "IPAMincho", "--bold", "--italic", "--layer", "文字", "--codepage", "1252", "-o",
                               "out.dxf", "--svg", "out.svg", "--font-file", "f.ttf", "--face-index", "2", "Sor",
                               "vane"});
-  EXPECT_EQ(o.height, "-100");
-  EXPECT_EQ(o.width, "0.8");
-  EXPECT_EQ(o.oblique, "15");
-  EXPECT_EQ(o.division, "0");
+  EXPECT_EQ(o.lettering.height, u"-100");
+  EXPECT_EQ(o.lettering.width, u"0.8");
+  EXPECT_EQ(o.lettering.oblique, u"15");
+  EXPECT_EQ(o.lettering.division, u"0");
   EXPECT_EQ(o.face, "IPAMincho");
   EXPECT_TRUE(o.bold && o.italic);
   EXPECT_EQ(o.layer, "文字");
@@ -62,19 +68,19 @@ TEST(CliOptions, ValuesAreTakenAsTypedIncludingNegativeNumbers) {
   EXPECT_EQ(o.text, "Sor vane");
 }
 
-TEST(CliOptions, NoOutlineTurnsHatchingOnAndDoubleDashEndsOptions) {
+// As the window's boxes do: 輪郭線不要 and ｸﾛｽ each turn hatching on.
+TEST(CliOptions, NoOutlineAndCrossHatchTurnHatchingOnAndDoubleDashEndsOptions) {
   const CliOptions o = Parse({"--no-outline", "--pitch", "0.5", "--", "-A-"});
-  EXPECT_TRUE(o.noOutline);
-  EXPECT_TRUE(o.hatch);
-  EXPECT_EQ(o.pitch, "0.5");
+  EXPECT_TRUE(o.lettering.noOutline);
+  EXPECT_EQ(o.lettering.pitch, u"0.5");
   EXPECT_EQ(o.text, "-A-");
-}
-
-TEST(CliOptions, AngleAndCrossHatchingShapeTheHatchButDoNotTurnItOn) {
-  const CliOptions o = Parse({"--hatch-angle", "-30.5", "--cross-hatch", "A"});
-  EXPECT_EQ(o.hatchAngle, "-30.5");
-  EXPECT_TRUE(o.crossHatch);
-  EXPECT_FALSE(o.hatch);
+  EXPECT_TRUE(ReadRunOptions(o.lettering).hatch.has_value());
+  const CliOptions crossed = Parse({"--hatch-angle", "-30.5", "--cross-hatch", "A"});
+  EXPECT_EQ(crossed.lettering.hatchAngle, u"-30.5");
+  EXPECT_TRUE(crossed.lettering.crossHatch);
+  const RunOptions run = ReadRunOptions(crossed.lettering);
+  EXPECT_TRUE(run.hatch.has_value() && run.params.hatchWanted);
+  EXPECT_FALSE(ReadRunOptions(Parse({"--hatch-angle", "30", "A"}).lettering).hatch.has_value());
 }
 
 TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
@@ -82,9 +88,13 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--heigth", "5", "A"}, "The following argument was not expected: --heigth (see --help)"},
       {{"A", "--height"}, "--height: 1 required H missing (see --help)"},
       {{"--height", "1,5", "A"}, "--height: '1,5' is not a valid floating point value (see --help)"},
+      {{"--height", "1e309", "A"}, "--height: '1e309' is not a finite number (see --help)"},
+      {{"--oblique", "1e309", "A"}, "--oblique: '1e309' is not a finite number (see --help)"},
       {{"--pitch", "x", "A"}, "--pitch: 'x' is not a valid floating point value (see --help)"},
+      {{"--pitch", "1e309", "A"}, "--pitch: '1e309' is not a finite number (see --help)"},
       {{"--div", "2.5", "A"}, "--div: '2.5' is not a valid integer value (see --help)"},
       {{"--hatch-angle", "x", "A"}, "--hatch-angle: 'x' is not a valid floating point value (see --help)"},
+      {{"--hatch-angle", "1e309", "A"}, "--hatch-angle: '1e309' is not a finite number (see --help)"},
       {{"--hatch-angle", "1e5000", "A"}, "--hatch-angle: '1e5000' is not a valid floating point value (see --help)"},
       {{"--hatch-angle", "nan", "A"}, "--hatch-angle: 'nan' is not a valid floating point value (see --help)"},
       {{"--face-index", "x", "A"}, "--face-index: needs a whole number of 0 or more, not 'x' (see --help)"},
@@ -94,13 +104,22 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--offset", "x", "A"}, "--offset: 'x' is not a valid floating point value (see --help)"},
       {{"--offset", "1e999", "A"}, "--offset: '1e999' is not a finite number (see --help)"},
       {{"--border", "nan", "A"}, "--border: 'nan' is not a valid floating point value (see --help)"},
-      {{"--miter-limit", "0.5", "A"}, "--miter-limit: '0.5' is below 1: a miter limit is 1 or more (see --help)"},
+      {{"--border", "1,x", "A"}, "--border: 'x' is not a valid floating point value (see --help)"},
+      {{"--miter-limit", "0.5", "--offset", "1", "A"},
+       "--miter-limit: '0.5' is below 1: a miter limit is 1 or more (see --help)"},
       {{"--join", "bevel", "A"}, "--join: 'bevel' is not a join: round, miter or square (see --help)"},
+      {{"--join", "miter", "A"},
+       "--join: shapes the corners of --offset or --border, and neither is given (see --help)"},
+      {{"--miter-limit", "3", "A"},
+       "--miter-limit: shapes the corners of --offset or --border, and neither is given (see --help)"},
       {{"--line-spacing", "1,5", "A"}, "--line-spacing: '1,5' is not a valid floating point value (see --help)"},
-      {{"--line-spacing", "1e400", "A"}, "--line-spacing: needs a finite number (see --help)"},
+      {{"--line-spacing", "1e400", "A"}, "--line-spacing: '1e400' is not a finite number (see --help)"},
       {{"--line-spacing", "nan", "A"}, "--line-spacing: 'nan' is not a valid floating point value (see --help)"},
       {{"--align", "middle", "A"}, "--align: 'middle' is not left, center or right (see --help)"},
       {{"--text-file", "t.txt", "A"}, "give the text either as TEXT or with --text-file (see --help)"},
+      {{"--svg", "-", "A"}, "--svg: the picture needs a file; \"-\" is the drawing's standard output (see --help)"},
+      {{"--svg", "same.dxf", "-o", "./same.dxf", "A"},
+       "--svg: 'same.dxf' is the drawing's own file (-o); the picture needs a file of its own"},
   };
   for (const auto& [args, message] : cases) {
     try {
@@ -114,24 +133,30 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
 
 TEST(CliOptions, WholeLetteringOptionsAreOffUnlessGivenAndBordersAddUp) {
   const CliOptions plain = Parse({"A"});
-  EXPECT_FALSE(plain.unite || plain.offset || !plain.borders.empty());
-  EXPECT_EQ(plain.join, "round");
-  EXPECT_EQ(plain.miterLimit, "2");
-  const CliOptions o = Parse({"--union", "--offset", "-0.5", "--border", "2", "--join", "square", "--border", "3.5",
-                              "--miter-limit", "4", "A"});
-  EXPECT_TRUE(o.unite);
-  EXPECT_EQ(o.offset, "-0.5");
-  EXPECT_EQ(o.borders, (std::vector<std::string>{"2", "3.5"}));
-  EXPECT_EQ(o.join, "square");
-  EXPECT_EQ(o.miterLimit, "4");
+  EXPECT_FALSE(ReadRunOptions(plain.lettering).region.has_value());
+  EXPECT_EQ(plain.lettering.join, u"round");
+  EXPECT_EQ(plain.lettering.miterLimit, u"2");
+  const CliOptions o = Parse({"--union", "--offset", "-0.5", "--border", "2", "--join", "square", "--border",
+                              "3.5,4", "--miter-limit", "4", "A"});
+  EXPECT_TRUE(o.lettering.unite);
+  EXPECT_EQ(o.lettering.offset, u"-0.5");
+  EXPECT_EQ(o.lettering.borders, u"2,3.5,4");
+  EXPECT_EQ(o.lettering.join, u"square");
+  EXPECT_EQ(o.lettering.miterLimit, u"4");
   EXPECT_EQ(o.text, "A");
+  const RunOptions run = ReadRunOptions(o.lettering);
+  ASSERT_TRUE(run.region.has_value());
+  EXPECT_EQ(run.region->borders, (std::vector<long double>{2, 3.5, 4}));
+  EXPECT_EQ(run.region->offset, -0.5L);
+  EXPECT_EQ(run.region->join, OffsetJoin::kSquare);
 }
 
 TEST(CliOptions, EmptyFieldsPassAsTheWindowTakesThem) {
   const CliOptions o = Parse({"--height", "", "--width=", "--div", "", "A"});
-  EXPECT_EQ(o.height, "");
-  EXPECT_EQ(o.width, "");
-  EXPECT_EQ(o.division, "");
+  EXPECT_EQ(o.lettering.height, u"");
+  EXPECT_EQ(o.lettering.width, u"");
+  EXPECT_EQ(o.lettering.division, u"");
+  EXPECT_NO_THROW(ReadRunOptions(o.lettering));
 }
 
 // A file of the given bytes in the test's temporary folder.
@@ -163,18 +188,18 @@ TEST(TextFile, RefusesWhatIsNoTextNamingTheFile) {
   };
   for (const auto& [path, message] : cases) {
     try {
-      ReadTextFile(path);
+      ReadTextFile(path, std::cin);
       ADD_FAILURE() << message;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
-  EXPECT_EQ(ReadTextFile(TextFileOf("limit.txt", std::string(kMaxTextFileBytes, 'x'))).size(), kMaxTextFileBytes);
+  EXPECT_EQ(ReadTextFile(TextFileOf("limit.txt", std::string(kMaxTextFileBytes, 'x')), std::cin).size(), kMaxTextFileBytes);
 }
 
 TEST(CliHelp, ShowsTheDefaultsAndStatesTheLayoutLimits) {
   const std::string help = CliHelp();
-  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--hatch-angle DEG=0", "--cross-hatch", "--codepage N=932", "first 255 UTF-16 units",
+  for (const char* text : {"--height H=200.0", "--pitch P=2.0", "--hatch-angle DEG=0.0", "--cross-hatch", "--codepage N=932", "first 255 UTF-16 units",
                            "contour ends at 1100 points"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }

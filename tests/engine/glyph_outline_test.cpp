@@ -1,4 +1,4 @@
-#include "engine/glyph_outline.h"
+#include "engine/outline/glyph_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ std::vector<std::uint8_t> OneContour(FixedPoint start, const std::vector<Record>
   return builder.Take();
 }
 
-Contour C(std::initializer_list<GlyphPoint> points) { return Contour(points); }
+GlyphContour C(std::initializer_list<GlyphPoint> points) { return GlyphContour(points); }
 
 struct ReaderCase {
   const char* name;
@@ -96,7 +96,7 @@ TEST(GlyphOutline, QuadraticOfTwoPointsWithFiveDivisionsFollowsTheCurve) {
   const auto buffer = OneContour(Fx(0, 0), {{native::kPrimQSpline, {Fx(10, 20), Fx(20, 0)}}});
   const GlyphOutline outline = ParseNativeOutline(buffer, 5);
   ASSERT_EQ(outline.size(), 1u);
-  const Contour& c = outline[0];
+  const GlyphContour& c = outline[0];
   ASSERT_EQ(c.size(), 6u);
   // x = 20t, y = 40t(1 - t) for t = 0.2, 0.4, ..., 1.
   for (int i = 1; i <= 5; ++i) {
@@ -112,7 +112,7 @@ TEST(GlyphOutline, EveryDivisionCountEndsEachPieceExactlyOnItsEnd) {
   const FixedPoint end{0x00123457, -0x0007ABCD};
   const auto buffer = OneContour(Fx(0, 0), {{native::kPrimQSpline, {FixedPoint{0x00051111, 0x00300001}, end}}});
   for (int n = 1; n <= 64; ++n) {
-    const Contour c = ParseNativeOutline(buffer, n).at(0);
+    const GlyphContour c = ParseNativeOutline(buffer, n).at(0);
     EXPECT_EQ(c.back(), (GlyphPoint{native::FixedToDouble(end.x), native::FixedToDouble(end.y)})) << n;
   }
 }
@@ -121,7 +121,7 @@ TEST(GlyphOutline, TwentyPointRunGivesNineteenPiecesThroughTheMidpoints) {
   Points run;
   for (int i = 1; i <= 20; ++i) run.push_back(Fx(i * 4, (i % 2) * 8));
   const auto buffer = OneContour(Fx(0, 0), {{native::kPrimQSpline, run}});
-  const Contour c = ParseNativeOutline(buffer, 1).at(0);
+  const GlyphContour c = ParseNativeOutline(buffer, 1).at(0);
   ASSERT_EQ(c.size(), 1u + 19u);
   for (int i = 1; i <= 18; ++i) EXPECT_EQ(c[i], (GlyphPoint{i * 4 + 2.0, 4.0})) << i;
   EXPECT_EQ(c[19], (GlyphPoint{80, 0}));
@@ -151,8 +151,8 @@ TEST(GlyphOutline, LongWalkWithManyRevisitsKeepsEachFirstVisitInOrder) {
     const int gx = static_cast<int>((state >> 16) % 23), gy = static_cast<int>((state >> 8) % 19);
     walk.push_back(FixedPoint{(gx - 11) * 0x4000, (gy - 9) * 0x18000});
   }
-  const Contour c = ParseNativeOutline(OneContour(Fx(0, 0), {{native::kPrimLine, walk}}), 5).at(0);
-  Contour expected{{0, 0}};
+  const GlyphContour c = ParseNativeOutline(OneContour(Fx(0, 0), {{native::kPrimLine, walk}}), 5).at(0);
+  GlyphContour expected{{0, 0}};
   for (const FixedPoint& f : walk) {
     const GlyphPoint p{native::FixedToDouble(f.x), native::FixedToDouble(f.y)};
     if (std::find(expected.begin(), expected.end(), p) == expected.end()) expected.push_back(p);
@@ -192,7 +192,7 @@ TEST(GlyphOutline, SplineCutByThePointLimitIsClosedThroughTheStart) {
   const Points tail{Fx(3000, 5), Fx(3010, 0)};
   const auto outline = ParseNativeOutline(LongContourThenSquare(DistinctPoints(1099), native::kPrimQSpline, tail), 5);
   ASSERT_EQ(outline.size(), 2u);
-  const Contour& c = outline[0];
+  const GlyphContour& c = outline[0];
   ASSERT_EQ(c.size(), kContourPointLimit + 3);
   EXPECT_EQ(c[c.size() - 2], (GlyphPoint{0, 0}));
   EXPECT_EQ(c.back(), (GlyphPoint{3010, 0}));

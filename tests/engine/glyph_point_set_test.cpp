@@ -1,4 +1,4 @@
-#include "engine/glyph_point_set.h"
+#include "engine/outline/glyph_point_set.h"
 
 #include <gtest/gtest.h>
 

@@ -41,11 +41,11 @@ void AddPairs(std::vector<Line>& lines, double y, std::vector<double> xs) {
   for (std::size_t j = 0; j + 1 < xs.size(); j += 2) lines.push_back({xs[j], y, xs[j + 1], y});
 }
 
-const Contour kSquare = Rectangle(0, 0, 100, 100);
+const GlyphContour kSquare = Rectangle(0, 0, 100, 100);
 // |x - 50| + |y - 56| = 25, starting at its left vertex, which lies on the
 // scan line Y = 56 of H = 100, P = 10, and rotated to end there.
-const Contour kDiamond = {{25, 56}, {50, 31}, {75, 56}, {50, 81}};
-const Contour kDiamondEndingOnLine = {{50, 31}, {75, 56}, {50, 81}, {25, 56}};
+const GlyphContour kDiamond = {{25, 56}, {50, 31}, {75, 56}, {50, 81}};
+const GlyphContour kDiamondEndingOnLine = {{50, 31}, {75, 56}, {50, 81}, {25, 56}};
 // Lines 36 ... 76 through the diamond.
 const std::vector<Line> kDiamondLines = {
     {45, 36, 55, 36}, {35, 46, 65, 46}, {25, 56, 75, 56}, {35, 66, 65, 66}, {45, 76, 55, 76}};

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/hatch.h"
-#include "engine/plane_geometry.h"
+#include "engine/hatch/hatch.h"
+#include "engine/geometry/plane_geometry.h"
 #include "tests/support/recording_sink.h"
 
 // The 80 bits of the extended value (the rest of its storage is padding).

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/hatch_family.h"
-#include "engine/plane_geometry.h"
+#include "engine/hatch/hatch_family.h"
+#include "engine/geometry/plane_geometry.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
 
@@ -47,23 +47,23 @@ const RunSetup kSetups[] = {
 };
 
 // Even y only: every vertex lies on a line of the H = 200, P = 2 family.
-Contour RandomGridPolygon(std::mt19937& rng, int points) {
+GlyphContour RandomGridPolygon(std::mt19937& rng, int points) {
   std::uniform_int_distribution<int> x(0, 40), y(-10, 60);
-  Contour c;
+  GlyphContour c;
   for (int i = 0; i < points; ++i) c.push_back({x(rng) * 5.0, y(rng) * 2.0});
   return c;
 }
 
-Contour RandomPolygon(std::mt19937& rng, int points) {
+GlyphContour RandomPolygon(std::mt19937& rng, int points) {
   std::uniform_real_distribution<double> x(-20, 220), y(-40, 200);
-  Contour c;
+  GlyphContour c;
   for (int i = 0; i < points; ++i) c.push_back({x(rng), y(rng)});
   return c;
 }
 
 // A regular polygon whose top and bottom vertices lie on even Y.
-Contour Circle(double cx, double cy, double r, int points) {
-  Contour c;
+GlyphContour Circle(double cx, double cy, double r, int points) {
+  GlyphContour c;
   for (int i = 0; i < points; ++i) {
     const double a = 2 * std::numbers::pi * i / points - std::numbers::pi / 2;
     c.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/plane_geometry.h"
+#include "engine/geometry/plane_geometry.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
 

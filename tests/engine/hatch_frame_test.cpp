@@ -7,24 +7,32 @@
 #include <numbers>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/hatch_frame.h"
-#include "engine/hatch_glyph.h"
+#include "engine/fields/errors.h"
+#include "engine/hatch/hatch_frame.h"
+#include "engine/hatch/hatch_glyph.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_run.h"
 #include "tests/support/recording_sink.h"
 
 namespace {
 
-TEST(HatchAngleField, ReadsNumbersAndNamesTheFieldOtherwise) {
+// The message quotes the text; the front ends name the field.
+TEST(HatchAngleField, ReadsNumbersAndQuotesTheTextOtherwise) {
   EXPECT_EQ(ParseHatchAngle(u"-30.5"), -30.5L);
   EXPECT_EQ(ParseHatchAngle(u""), 0);
-  for (const std::u16string text : {u"x", u"1e5000", u"inf", u"30°"}) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"x", "'x' is not a valid floating point value"},
+      {u"1e5000", "'1e5000' is not a valid floating point value"},
+      {u"inf", "'inf' is not a valid floating point value"},
+      {u"30°", "'30°' is not a valid floating point value"},
+      {u"1e309", "'1e309' is not a finite number"},
+  };
+  for (const auto& [text, message] : cases) {
     try {
       ParseHatchAngle(text);
       ADD_FAILURE() << "accepted";
     } catch (const ConversionError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("hatch angle: '")) << e.what();
+      EXPECT_EQ(e.what(), message);
     }
   }
 }
@@ -65,7 +73,7 @@ std::vector<RecordedEntity> GeneratedLines(const GlyphOutline& glyph, const Hatc
   HatchGenerator hatch({100, 3}, pattern);
   RecordingSink sink;
   const OutlineParams params = Params(1, 1.5, 0.2, 40, 0);
-  for (const Contour& contour : glyph) hatch.AfterContour(contour, params);
+  for (const GlyphContour& contour : glyph) hatch.AfterContour(contour, params);
   hatch.AfterLastContour(params, kHatchLayer, sink);
   return sink.entities;
 }

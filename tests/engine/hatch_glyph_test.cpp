@@ -1,8 +1,8 @@
 // The hatch generator at the layout's hatch points: each glyph's lines come
 // right after its polylines and from its own crossings only.
 
-#include "engine/hatch_glyph.h"
-#include "engine/progress.h"
+#include "engine/hatch/hatch_glyph.h"
+#include "engine/drawing/progress.h"
 
 #include <gtest/gtest.h>
 

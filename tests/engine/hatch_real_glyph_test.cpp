@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/hatch.h"
-#include "engine/text_layout.h"
-#include "engine/utf16.h"
-#include "engine/progress.h"
+#include "engine/hatch/hatch.h"
+#include "engine/layout/text_layout.h"
+#include "engine/fields/utf16.h"
+#include "engine/drawing/progress.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "tests/engine/hatch_compare.h"
 #include "tests/engine/hatch_reference.h"
@@ -24,7 +24,7 @@ class BothGenerators : public GlyphHatch {
  public:
   explicit BothGenerators(const HatchSpacing& spacing) : spacing_(spacing) {}
 
-  void AfterContour(const Contour& contour, const OutlineParams& params) override {
+  void AfterContour(const GlyphContour& contour, const OutlineParams& params) override {
     HatchContour(contour, params, spacing_, production_, directions_);
     ReferenceHatchContour(contour, params, spacing_, reference_);
   }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/plane_geometry.h"
+#include "engine/geometry/plane_geometry.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ Segment OffsetLine(const Segment& line) {
   return {PolarPoint(line.a, angle, 0.0001), PolarPoint(line.b, angle, 0.0001)};
 }
 
-Segment ExtendedEdge(const Contour& contour, const OutlineParams& params, std::size_t i) {
+Segment ExtendedEdge(const GlyphContour& contour, const OutlineParams& params, std::size_t i) {
   const DrawingPoint a = PlaceGlyphPoint(contour[i], params);
   const DrawingPoint b = PlaceGlyphPoint(contour[(i + 1) % contour.size()], params);
   const double theta = static_cast<double>(PointAngle(a, b));
@@ -69,7 +69,7 @@ bool BothOrNeither(const Segment& offset, const Segment& e1, const Segment& e2) 
 }
 
 // One pass of the contour over scan line `lineIndex`.
-void Pass(const Contour& contour, const OutlineParams& params, const Family& f, std::int32_t lineIndex,
+void Pass(const GlyphContour& contour, const OutlineParams& params, const Family& f, std::int32_t lineIndex,
           HatchCrossings& crossings) {
   const Segment line = ScanLine(f, params, lineIndex);
   const Segment offset = OffsetLine(line);
@@ -119,7 +119,7 @@ void ExchangeSort(std::vector<DrawingPoint>& points, const DrawingPoint& from) {
 
 }  // namespace
 
-void ReferenceHatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
+void ReferenceHatchContour(const GlyphContour& contour, const OutlineParams& params, const HatchSpacing& spacing,
                            HatchCrossings& crossings) {
   const Family f = FamilyOf(spacing);
   crossings.n = f.n;

@@ -7,12 +7,12 @@
 
 #include <string_view>
 
-#include "engine/drawing_sink.h"
-#include "engine/glyph_outline.h"
-#include "engine/hatch.h"
-#include "engine/outline_params.h"
+#include "engine/drawing/drawing_sink.h"
+#include "engine/outline/glyph_outline.h"
+#include "engine/hatch/hatch.h"
+#include "engine/outline/outline_params.h"
 
-void ReferenceHatchContour(const Contour& contour, const OutlineParams& params, const HatchSpacing& spacing,
+void ReferenceHatchContour(const GlyphContour& contour, const OutlineParams& params, const HatchSpacing& spacing,
                            HatchCrossings& crossings);
 
 void ReferenceHatchFinish(const HatchCrossings& crossings, const OutlineParams& params,

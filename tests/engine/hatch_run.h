@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/hatch.h"
+#include "engine/hatch/hatch.h"
 #include "tests/engine/hatch_reference.h"
 #include "tests/support/recording_sink.h"
 
@@ -22,7 +22,7 @@ inline HatchRun RunHatch(Generator generator, const GlyphOutline& glyph, const O
   HatchRun run;
   RecordingSink sink;
   DirectionMemo directions;
-  for (const Contour& contour : glyph) {
+  for (const GlyphContour& contour : glyph) {
     if (generator == Generator::kProduction) {
       HatchContour(contour, params, spacing, run.crossings, directions);
     } else {
@@ -49,6 +49,6 @@ inline OutlineParams Params(double scale, double width, double oblique = 0, doub
   return p;
 }
 
-inline Contour Rectangle(double left, double bottom, double right, double top) {
+inline GlyphContour Rectangle(double left, double bottom, double right, double top) {
   return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
 }

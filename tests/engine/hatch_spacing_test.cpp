@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/hatch.h"
-#include "engine/hatch_scan_lines.h"
+#include "engine/fields/errors.h"
+#include "engine/hatch/hatch.h"
+#include "engine/hatch/hatch_scan_lines.h"
 
 namespace {
 

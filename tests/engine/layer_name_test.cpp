@@ -1,4 +1,4 @@
-#include "engine/layer_name.h"
+#include "engine/drawing/layer_name.h"
 
 #include <gtest/gtest.h>
 

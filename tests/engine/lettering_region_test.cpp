@@ -1,4 +1,4 @@
-#include "engine/lettering_region.h"
+#include "engine/region/lettering_region.h"
 
 #include <gtest/gtest.h>
 
@@ -8,32 +8,32 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/contour_order.h"
-#include "engine/flattening_error.h"
-#include "engine/hatch_glyph.h"
-#include "engine/polygon_grid.h"
-#include "engine/shape_clusters.h"
+#include "engine/region/contour_order.h"
+#include "engine/outline/flattening_error.h"
+#include "engine/hatch/hatch_glyph.h"
+#include "engine/region/polygon_grid.h"
+#include "engine/region/shape_clusters.h"
 #include "tests/support/fake_glyph_source.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/recording_sink.h"
 
 namespace {
 
-using Shape = PolygonContours;
+using Shape = DrawingContours;
 
-PolygonContour Box(long double x0, long double y0, long double x1, long double y1) {
+DrawingContour Box(long double x0, long double y0, long double x1, long double y1) {
   return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
 }
 
-long double SignedArea(const PolygonContour& c) {
+long double SignedArea(const DrawingContour& c) {
   long double twice = 0;
   for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) twice += (c[j].x - c[i].x) * (c[j].y + c[i].y);
   return twice / 2;
 }
 
-long double TotalArea(const PolygonContours& region) {
+long double TotalArea(const DrawingContours& region) {
   long double sum = 0;
-  for (const PolygonContour& c : region) sum += SignedArea(c);
+  for (const DrawingContour& c : region) sum += SignedArea(c);
   return sum;
 }
 
@@ -51,8 +51,8 @@ class Union : public testing::TestWithParam<UnionCase> {};
 
 TEST_P(Union, MergesShapesEachReadEvenOddIntoOrientedContours) {
   const UnionCase& c = GetParam();
-  const PolygonContours region = UniteShapes(c.shapes, kGrid);
-  const auto outers = std::ranges::count_if(region, [](const PolygonContour& p) { return SignedArea(p) > 0; });
+  const DrawingContours region = UniteShapes(c.shapes, kGrid);
+  const auto outers = std::ranges::count_if(region, [](const DrawingContour& p) { return SignedArea(p) > 0; });
   EXPECT_EQ(static_cast<std::size_t>(outers), c.outers);
   EXPECT_EQ(region.size() - outers, c.holes);
   EXPECT_NEAR(TotalArea(region), c.area, 1e-6);
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Union, ShapesThatTouchNothingKeepTheirVertices) {
   // Collinear points stay: a glyph's outline is not simplified.
-  const PolygonContour withMidpoint = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-  PolygonContours region = UniteShapes(std::vector<Shape>{{withMidpoint}}, kGrid);
+  const DrawingContour withMidpoint = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  DrawingContours region = UniteShapes(std::vector<Shape>{{withMidpoint}}, kGrid);
   OrderLeftToRight(region);
   ASSERT_EQ(region.size(), 1u);
   ASSERT_EQ(region[0].size(), withMidpoint.size());
@@ -97,7 +97,7 @@ TEST(ShapeClusters, ShapesThatAGrowthCouldJoinShareAGroup) {
 }
 
 TEST(ContourOrder, LeftToRightByLeftmostPointEachStartingThere) {
-  PolygonContours contours = {Box(20, 0, 30, 10), Box(0, 5, 10, 10), Box(0, 0, 5, 4)};
+  DrawingContours contours = {Box(20, 0, 30, 10), Box(0, 5, 10, 10), Box(0, 0, 5, 4)};
   OrderLeftToRight(contours);
   ASSERT_EQ(contours.size(), 3u);
   EXPECT_EQ(contours[0].front().y, 0);  // at x = 0 the lower one first
@@ -136,7 +136,7 @@ class SquareOffset : public testing::TestWithParam<OffsetCase> {};
 TEST_P(SquareOffset, GrowsOrShrinksByTheDistanceWithItsJoin) {
   const OffsetCase& c = GetParam();
   const OffsetStyle style{c.join, 2, 0.001};
-  const PolygonContours region = OffsetRegion({Box(0, 0, 10, 10)}, c.delta, style, kGrid);
+  const DrawingContours region = OffsetRegion({Box(0, 0, 10, 10)}, c.delta, style, kGrid);
   ASSERT_EQ(region.size(), 1u);
   EXPECT_GT(SignedArea(region[0]), 0);
   EXPECT_NEAR(TotalArea(region), c.area, 0.02);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OffsetCase{"inward", OffsetJoin::kRound, -2, 36}),
     [](const auto& info) { return std::string(info.param.name); });
 
-long double DistanceToBox(const DrawingPoint& p, const PolygonContour& box) {
+long double DistanceToBox(const DrawingPoint& p, const DrawingContour& box) {
   const long double dx = std::max({box[0].x - p.x, 0.0L, p.x - box[2].x});
   const long double dy = std::max({box[0].y - p.y, 0.0L, p.y - box[2].y});
   return std::hypot(dx, dy);
@@ -161,10 +161,10 @@ long double DistanceToBox(const DrawingPoint& p, const PolygonContour& box) {
 
 TEST(RoundJoin, ChordsStrayFromTheArcByNoMoreThanTheTolerance) {
   const long double tolerance = 0.002, delta = 3;
-  const PolygonContour box = Box(0, 0, 10, 10);
-  const PolygonContours region = OffsetRegion({box}, delta, {OffsetJoin::kRound, 2, tolerance}, kGrid);
+  const DrawingContour box = Box(0, 0, 10, 10);
+  const DrawingContours region = OffsetRegion({box}, delta, {OffsetJoin::kRound, 2, tolerance}, kGrid);
   ASSERT_EQ(region.size(), 1u);
-  const PolygonContour& ring = region[0];
+  const DrawingContour& ring = region[0];
   const long double slack = 2 / kGrid.unitsPerDrawingUnit;
   std::size_t arcPoints = 0;
   for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -182,12 +182,12 @@ TEST(RoundJoin, ChordsStrayFromTheArcByNoMoreThanTheTolerance) {
 
 TEST(MiterJoin, ACornerBeyondTheLimitIsSquaredOffAtTheDistance) {
   // A spike with a tip angle of about 11 degrees: its miter would reach ~10 times the distance.
-  const PolygonContour spike = {{0, 0, 0}, {20, 1, 0}, {0, 2, 0}};
+  const DrawingContour spike = {{0, 0, 0}, {20, 1, 0}, {0, 2, 0}};
   const DrawingPoint tip{20, 1, 0};
   auto reach = [&](double limit) {
-    const PolygonContours grown = OffsetRegion({spike}, 1, {OffsetJoin::kMiter, limit, 0}, kGrid);
+    const DrawingContours grown = OffsetRegion({spike}, 1, {OffsetJoin::kMiter, limit, 0}, kGrid);
     long double far = 0;
-    for (const PolygonContour& c : grown)
+    for (const DrawingContour& c : grown)
       for (const DrawingPoint& p : c) far = std::max(far, p.x - tip.x);
     return far;
   };

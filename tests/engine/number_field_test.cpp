@@ -1,9 +1,9 @@
-#include "engine/number_field.h"
+#include "engine/fields/number_field.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
-#include "engine/outline_params.h"
+#include "engine/fields/errors.h"
+#include "engine/outline/outline_params.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/plain_number.h"
+#include "engine/fields/plain_number.h"
 
 #include <gtest/gtest.h>
 

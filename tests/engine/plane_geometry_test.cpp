@@ -1,7 +1,7 @@
 // The plane geometry helpers, one table: the call, the expected outcome, and
 // how far x may stray (0: exact; y and z are always exact).
 
-#include "engine/plane_geometry.h"
+#include "engine/geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

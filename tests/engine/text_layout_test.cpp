@@ -1,10 +1,10 @@
-#include "engine/text_layout.h"
+#include "engine/layout/text_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/errors.h"
+#include "engine/fields/errors.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/fake_glyph_source.h"
 #include "tests/support/recording_sink.h"
@@ -15,7 +15,7 @@ namespace {
 class LoggingHatch : public GlyphHatch {
  public:
   explicit LoggingHatch(std::vector<std::string>& log) : log_(log) {}
-  void AfterContour(const Contour& contour, const OutlineParams&) override {
+  void AfterContour(const GlyphContour& contour, const OutlineParams&) override {
     log_.push_back("contour " + std::to_string(contour.size()));
   }
   void AfterLastContour(const OutlineParams&, std::u16string_view, DrawingSink&) override { log_.push_back("finish"); }
@@ -35,7 +35,7 @@ FakeGlyphSource Glyphs() {
 }
 
 struct RecordingNotices : LayoutNotices {
-  void TextCut(std::u16string_view dropped) override { cuts.emplace_back(dropped); }
+  void TextCut(std::size_t, std::u16string_view dropped) override { cuts.emplace_back(dropped); }
   void ContourCut(char32_t code, std::optional<int> fitting) override { contours.emplace_back(code, fitting); }
   std::vector<std::u16string> cuts;
   std::vector<std::pair<char32_t, std::optional<int>>> contours;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/text_layout.h"
+#include "engine/layout/text_layout.h"
 #include "tests/support/fake_glyph_source.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/recording_sink.h"
@@ -151,7 +151,7 @@ TEST(TextLines, TheUnitLimitHoldsPerLineAndEveryCutIsNamed) {
   RecordingSink sink;
   RecordingProgress progress;
   struct Cuts : LayoutNotices {
-    void TextCut(std::u16string_view dropped) override { cuts.emplace_back(dropped); }
+    void TextCut(std::size_t, std::u16string_view dropped) override { cuts.emplace_back(dropped); }
     void ContourCut(char32_t, std::optional<int>) override {}
     std::vector<std::u16string> cuts;
   } notices;

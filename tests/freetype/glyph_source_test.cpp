@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/native_outline.h"
-#include "engine/utf16.h"
-#include "engine/font_error.h"
+#include "engine/outline/native_outline.h"
+#include "engine/fields/utf16.h"
+#include "engine/outline/font_error.h"
 #include "platform/freetype/freetype_handles.h"
 #include "tests/freetype/installed_fonts.h"
 #include "tests/support/native_records.h"

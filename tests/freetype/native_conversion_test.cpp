@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/native_outline.h"
+#include "engine/outline/native_outline.h"
 #include "tests/support/native_records.h"
 
 namespace {

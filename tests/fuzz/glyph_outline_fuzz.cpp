@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/glyph_outline.h"
+#include "engine/outline/glyph_outline.h"
 
 namespace {
 
 void ReadAt(std::span<const std::uint8_t> buffer, int divisions) {
-  for (const Contour& contour : ParseNativeOutline(buffer, divisions)) {
+  for (const GlyphContour& contour : ParseNativeOutline(buffer, divisions)) {
     // The walk stops at one point past the limit; closing adds at most two.
     if (contour.size() > kContourPointLimit + 3) std::abort();
     for (const GlyphPoint& point : contour) {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/plain_number.h"
-#include "engine/errors.h"
-#include "engine/number_field.h"
-#include "engine/utf16.h"
+#include "engine/fields/plain_number.h"
+#include "engine/fields/errors.h"
+#include "engine/fields/number_field.h"
+#include "engine/fields/utf16.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/utf16.h"
+#include "engine/fields/utf16.h"
 #include "hostlink/host_history.h"
 #include "hostlink/host_text.h"
 #include "hostlink/host_variable.h"

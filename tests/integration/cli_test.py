@@ -183,7 +183,7 @@ class CliOnRealFonts(unittest.TestCase):
         cases = [
             (["--bogus", "A"], "not expected: --bogus"),
             (["--align", "middle", "A"], "'middle' is not left, center or right"),
-            (["--line-spacing", "1e400", "A"], "--line-spacing: needs a finite number"),
+            (["--line-spacing", "1e400", "A"], "--line-spacing: '1e400' is not a finite number"),
             (["--line-spacing", "x", "A"], "--line-spacing: 'x' is not a valid floating point value"),
             (["--text-file", self.path("missing.txt")], "missing.txt' cannot be read"),
             (["--text-file", not_utf8], "latin1.txt' is not UTF-8"),
@@ -195,13 +195,22 @@ class CliOnRealFonts(unittest.TestCase):
             (["--font-file", "/dev/null", "A"], "'/dev/null' is a character device"),
             (["--font-file", dejavu, "--face-index", "65536", "A"], "face index 65536 out of range"),
             (["-o", self.path("no/such/dir/out.dxf"), "A"], "no/such/dir/out.dxf"),
-            (["--hatch", "--pitch", "0", "A"], "the hatch pitch is 0"),
-            (["--hatch", "--pitch", "0.0001", "A"], "1000000"),
-            (["--hatch", "--height", "", "A"], "'' is not a valid floating point value"),
+            (["--hatch", "--pitch", "0", "A"], "--pitch: the hatch pitch is 0"),
+            (["--hatch", "--pitch", "0.0001", "A"], "--pitch: Hatch pitch too small"),
+            (["--hatch", "--pitch", "", "A"], "--pitch: '' is not a valid floating point value"),
+            (["--hatch", "--height", "", "A"], "--height: '' is not a valid floating point value"),
             (["--hatch", "--hatch-angle", "ten", "A"], "--hatch-angle: 'ten' is not a valid floating point value"),
             (["--hatch", "--hatch-angle", "-1e5000", "A"], "--hatch-angle: '-1e5000' is not a valid"),
             (["--codepage", "99999", "A"], "99999"),
-            (["--height", "1e400", "A"], "the height 1e400 is out of range"),
+            (["--height", "1e400", "A"], "--height: '1e400' is not a finite number"),
+            (["--hatch", "--hatch-angle", "1e309", "A"], "--hatch-angle: '1e309' is not a finite number"),
+            (["--oblique", "1e309", "A"], "--oblique: '1e309' is not a finite number"),
+            (["A\tB"], "the text holds the control character U+0009 on line 1"),
+            (["A\nB\x1bC"], "the text holds the control character U+001B on line 2"),
+            (["A\rB"], "the text holds the control character U+000D on line 1"),
+            (["A\u2028B"], "the text holds the control character U+2028 on line 1"),
+            (["--text-file", "/dev"], "'/dev' is not a regular file"),
+            (["--svg", "out.dxf", "A"], "--svg: 'out.dxf' is the drawing's own file"),
             (["--width", "1e308", "AB"], "width factor"),
             (["--layer", "0\r\n  0\r\nCIRCLE", "A"], 'layer "0\\r\\n  0\\r\\nCIRCLE" holds a control character'),
             (["--layer", "한글", "A"], 'layer "한글" holds a character code page 932 cannot represent'),
@@ -268,10 +277,32 @@ class CliOnRealFonts(unittest.TestCase):
         self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
         self.assertTrue(os.path.exists(self.path("kept.dxf")))
 
-    def test_blank_text_writes_nothing_and_says_so(self):
-        result = self.letter("  ")
-        self.assertIn("blank", result.stderr)
-        self.assertEqual(os.listdir(self.dir.name), [])
+    def test_blank_text_writes_nothing_and_fails_saying_so(self):
+        for text in ["  ", "\n\n", " \n "]:
+            with self.subTest(text=text):
+                result = run([text], self.dir.name)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("blank", result.stderr)
+                self.assertEqual(os.listdir(self.dir.name), [])
+
+    def test_text_from_standard_input_or_a_pipe(self):
+        piped = subprocess.run([SORVANE, "--font", "IPAMincho", "--text-file", "-", "-o", "stdin.dxf"],
+                               cwd=self.dir.name, input="銘板\nNo.12\n", capture_output=True, text=True)
+        self.assertEqual(piped.returncode, 0, piped.stderr)
+        self.letter("--font", "IPAMincho", "-o", "argument.dxf", "銘板\nNo.12")
+        with open(self.path("stdin.dxf"), "rb") as a, open(self.path("argument.dxf"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        fifo = self.path("fifo")
+        os.mkfifo(fifo)
+        writer = subprocess.Popen(["sh", "-c", f"printf 'AB' > '{fifo}'"])
+        self.letter("--font", "IPAMincho", "--text-file", fifo, "-o", "fifo.dxf")
+        writer.wait()
+        self.assertTrue(os.path.exists(self.path("fifo.dxf")))
+        too_much = subprocess.run([SORVANE, "--text-file", "-", "-o", "big.dxf"], cwd=self.dir.name,
+                                  input="x" * (64 * 1024 + 1), capture_output=True, text=True)
+        self.assertNotEqual(too_much.returncode, 0)
+        self.assertIn("the text on standard input is larger than 64 KiB", too_much.stderr)
+        self.assertFalse(os.path.exists(self.path("big.dxf")))
 
     def test_japanese_layer_reads_back_without_naming_the_code_page(self):
         self.letter("--font", "IPAMincho", "--layer", "看板", "A", "-o", "layer.dxf")

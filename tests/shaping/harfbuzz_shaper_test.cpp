@@ -16,10 +16,10 @@
 
 #include <unistd.h>
 
-#include "engine/font_error.h"
-#include "engine/glyph_outline.h"
-#include "engine/line_placement.h"
-#include "engine/utf16.h"
+#include "engine/outline/font_error.h"
+#include "engine/outline/glyph_outline.h"
+#include "engine/layout/line_placement.h"
+#include "engine/fields/utf16.h"
 #include "platform/freetype/freetype_glyph_source.h"
 #include "tests/freetype/installed_fonts.h"
 

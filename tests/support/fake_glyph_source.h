@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/glyph_source.h"
-#include "engine/native_outline.h"
+#include "engine/outline/glyph_source.h"
+#include "engine/outline/native_outline.h"
 
 // Whole-unit coordinates to 16.16 fixed.
 inline native::FixedPoint Fx(double x, double y) {

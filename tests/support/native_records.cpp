@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/native_outline.h"
+#include "engine/outline/native_outline.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/progress.h"
+#include "engine/drawing/progress.h"
 
 class RecordingProgress : public ProgressIndicator {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing_sink.h"
+#include "engine/drawing/drawing_sink.h"
 
 struct RecordedEntity {
   bool isLine = false;

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/font_error.h"
-#include "engine/native_outline.h"
-#include "engine/utf16.h"
+#include "engine/outline/font_error.h"
+#include "engine/outline/native_outline.h"
+#include "engine/fields/utf16.h"
 #include "platform/win32/drawing_font.h"
 #include "platform/win32/win32_handles.h"
 #include "tests/support/native_records.h"

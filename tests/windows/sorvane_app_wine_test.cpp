@@ -220,7 +220,7 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   ASSERT_TRUE(sorvane.Close());
 }
 
-// The options dialog's controls (platform/win32/options_dialog.cpp).
+// The options dialog's controls (desktop/options_dialog.cpp).
 constexpr int kVerticalBox = 501, kOffsetField = 507, kBordersField = 510;
 
 // Opens the options dialog through the system menu.

@@ -1,0 +1,74 @@
+#include "cli/command_run.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "cli/output_name.h"
+#include "cli/platform.h"
+#include "cli/run_notices.h"
+#include "cli/svg_picture.h"
+#include "cli/terminal_progress.h"
+#include "cli/utf8_path.h"
+#include "dxf/output_file.h"
+#include "engine/drawing/layer_name.h"
+#include "engine/fields/utf16.h"
+#include "platform/code_page_conversion.h"
+#include "platform/output_files.h"
+#include "run/drawing_file.h"
+#include "run/lettering_run.h"
+#include "run/option_error.h"
+#include "run/text_check.h"
+
+namespace {
+
+// "-o -" sends the drawing to standard output; any other target is refused
+// here, before anything is drawn, when it cannot be replaced.
+std::unique_ptr<OutputFile> OpenOutput(const std::string& output) {
+  return output == "-" ? OpenStandardOutput() : OpenReplacement(Utf8Path(output));
+}
+
+// The drawing is in place when the picture fails, and the message says so.
+void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& output) {
+  try {
+    const std::unique_ptr<OutputFile> file = OpenReplacement(path);
+    file->Write(picture.Render());
+    file->Finish();
+  } catch (const std::exception& e) {
+    const std::string where = output == "-" ? "to standard output" : "to '" + output + "'";
+    throw std::runtime_error("the DXF was written " + where + ", but not the picture: " + e.what());
+  }
+}
+
+void Run(const CliOptions& options, std::FILE* notices) {
+  const std::u16string text = Utf8ToUtf16(options.text);
+  CheckLetteringText(text);
+  RunOptions run = ReadRunOptions(options.lettering);
+  const std::u16string layer = Utf8ToUtf16(options.layer);
+  const SystemCodePage codePage(options.codePage);
+  CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work
+
+  const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
+  SvgPicture picture;
+  TerminalProgress progress(notices);
+  RunNotices told;
+  const std::string output = options.output.value_or(DefaultOutputName(text));
+  WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
+    SinkPair both(drawing, picture);
+    LetterText(text, run, {*glyphs, options.svg ? static_cast<DrawingSink&>(both) : drawing, progress, layer, {},
+                           &told});
+    told.Print(notices);
+  });
+  if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);
+}
+
+}  // namespace
+
+// An option's error names it as the command spells it.
+void RunCommand(const CliOptions& options, std::FILE* notices) {
+  try {
+    Run(options, notices);
+  } catch (const OptionError& e) {
+    throw std::invalid_argument(CommandMessage(e));
+  }
+}

@@ -1,0 +1,207 @@
+#include "engine/layout/text_layout.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/fields/errors.h"
+#include "engine/outline/flattening_error.h"
+
+namespace {
+
+constexpr char32_t kReferenceCharacter = U'A';
+
+bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
+
+// Returns the height of "A" in cell units.
+double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
+  const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
+  if (r == 0) {
+    const std::string face = glyphs.UsedFaceDescription();
+    throw ArithmeticError((face.empty() ? "the face" : "face " + face) + " has no letter A to measure the height by");
+  }
+  const long double scale = static_cast<long double>(params.scale) * 200 / r;
+  if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
+  params.scale = static_cast<double>(scale);
+  return r;
+}
+
+// Hands entities on once every coordinate fits a double: a reader of the
+// drawing could take no larger one. X depends on every field, Y on the height.
+class FiniteCoordinates final : public DrawingSink {
+ public:
+  explicit FiniteCoordinates(DrawingSink& sink) : sink_(sink) {}
+  void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override {
+    for (const DrawingPoint& p : vertices) Check(p);
+    sink_.AddPolyline(layer, vertices);
+  }
+  void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
+    Check(p1);
+    Check(p2);
+    sink_.AddLine(layer, p1, p2);
+  }
+
+  static void Check(const DrawingPoint& p) {
+    if (!FitsDouble(p.y)) {
+      throw ArithmeticError("the height is too large: the drawing's Y coordinates are out of range");
+    }
+    if (!FitsDouble(p.x)) {
+      throw ArithmeticError(
+          "the height, width factor and oblique angle are too large together: the drawing's X coordinates are "
+          "out of range");
+    }
+  }
+
+ private:
+  DrawingSink& sink_;
+};
+
+DrawingContour PlacedContour(const GlyphContour& contour, const OutlineParams& params) {
+  DrawingContour vertices;
+  vertices.reserve(contour.size());
+  for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
+  return vertices;
+}
+
+void EmitContour(const GlyphContour& contour, const OutlineParams& params, const LayoutContext& context,
+                 DrawingSink& sink) {
+  sink.AddPolyline(context.layer, PlacedContour(contour, params));
+}
+
+// The contours as they would be drawn, checked as drawn ones are: the
+// polygon grid takes finite coordinates only.
+GlyphShape PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
+                       const OutlineParams& params) {
+  GlyphShape placed{code, {}, FlatteningError(buffer, params)};
+  for (const GlyphContour& contour : glyph) placed.contours.push_back(PlacedContour(contour, params));
+  for (const auto& contour : placed.contours) {
+    for (const DrawingPoint& p : contour) FiniteCoordinates::Check(p);
+  }
+  return placed;
+}
+
+// A newline starts a new line; a carriage return before it belongs to it.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t newline = text.find(u'\n', start);
+    std::u16string_view line = text.substr(start, newline == std::u16string_view::npos ? newline : newline - start);
+    if (newline != std::u16string_view::npos && line.ends_with(u'\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    if (newline == std::u16string_view::npos) return lines;
+    start = newline + 1;
+  }
+}
+
+std::vector<PlacedLine> PlaceLines(std::u16string_view text, const OutlineParams& params, LayoutContext& context) {
+  std::vector<PlacedLine> placed;
+  for (std::u16string_view line : SplitLines(text)) {
+    placed.push_back(context.options.UsesShaping() ? PlaceShaped(line, params, *context.shaper, context.options)
+                                                   : PlaceByAdvances(line, params, context.glyphs));
+  }
+  return placed;
+}
+
+double AlignmentShare(LineAlignment alignment) {
+  switch (alignment) {
+    case LineAlignment::kCenter: return 0.5;
+    case LineAlignment::kRight: return 1.0;
+    case LineAlignment::kLeft: break;
+  }
+  return 0.0;
+}
+
+// How far each line moves from where it was placed: down by the line pitch
+// (columns: left by it), and along the line by its share of the difference to
+// the longest line, so that the first line of a left-aligned text stays where
+// a single line is.
+std::vector<DrawingPoint> LineOffsets(const std::vector<PlacedLine>& lines, const OutlineParams& params,
+                                      double referenceHeight, const LayoutOptions& options) {
+  const long double start = options.vertical ? params.y0 : params.x0;
+  long double longest = 0;
+  for (const PlacedLine& line : lines) {
+    if (std::fabs(line.end - start) > std::fabs(longest)) longest = line.end - start;
+  }
+  const long double pitch = static_cast<long double>(options.lineSpacing) * referenceHeight;
+  std::vector<DrawingPoint> offsets;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const long double along = (longest - (lines[k].end - start)) * AlignmentShare(options.alignment);
+    const long double across = -pitch * static_cast<long double>(k);
+    DrawingPoint offset;
+    if (options.vertical) {
+      offset.x = across * params.scale * params.widthFactor;
+      offset.y = along;
+    } else {
+      offset.x = along;
+      offset.y = across * params.scale;
+    }
+    offsets.push_back(offset);
+  }
+  return offsets;
+}
+
+// A glyph lying in a column: a quarter turn clockwise about its origin.
+GlyphContour TurnedContour(const GlyphContour& contour) {
+  GlyphContour turned;
+  turned.reserve(contour.size());
+  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x});
+  return turned;
+}
+
+std::vector<std::uint8_t> NativeOutlineOf(const PlacedGlyph& glyph, GlyphSource& glyphs) {
+  return glyph.glyph ? glyphs.GlyphIndexOutline(*glyph.glyph) : glyphs.NativeOutline(glyph.code);
+}
+
+// Emits the glyph at the pen origin of `params`.
+void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, LayoutContext& context) {
+  if (context.beforeGlyph) context.beforeGlyph();
+  if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
+  const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
+  GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  if (context.notices && ReachesPointLimit(glyph)) {
+    context.notices->ContourCut(placed.code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
+  }
+  if (placed.turned) {
+    for (GlyphContour& contour : glyph) contour = TurnedContour(contour);
+  }
+  FiniteCoordinates sink(context.sink);
+  if (context.shapes) {
+    context.shapes->Add(PlaceGlyph(placed.code, glyph, buffer, params));
+    if (context.shapes->ReplacesGlyphs()) return;
+  }
+  for (const GlyphContour& contour : glyph) {
+    if (params.contoursWanted) EmitContour(contour, params, context, sink);
+    if (params.hatchWanted) context.hatch->AfterContour(contour, params);
+  }
+  if (params.hatchWanted) context.hatch->AfterLastContour(params, context.layer, sink);
+}
+
+}  // namespace
+
+void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutContext& context) {
+  if (text.empty()) return;
+  if (context.options.UsesShaping() && context.shaper == nullptr) throw std::logic_error("shaping without a shaper");
+  const double referenceHeight = ScaleToReferenceHeight(params, context.glyphs);
+  const std::vector<PlacedLine> lines = PlaceLines(text, params, context);
+  const std::vector<DrawingPoint> offsets = LineOffsets(lines, params, referenceHeight, context.options);
+  ProgressIndicator& progress = context.progress;
+  const int step = progress.Maximum() / static_cast<int>(text.size());
+  progress.SetPosition(step);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (const PlacedGlyph& glyph : lines[k].glyphs) {
+      params.x0 = static_cast<double>(glyph.x0 + offsets[k].x);
+      params.y0 = static_cast<double>(glyph.y0 + offsets[k].y);
+      if (glyph.drawn) EmitPlacedGlyph(glyph, params, context);
+      progress.SetPosition(progress.Position() + step);
+    }
+  }
+  if (context.notices) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (!lines[k].dropped.empty()) context.notices->TextCut(k + 1, lines[k].dropped);
+    }
+  }
+  progress.SetPosition(progress.Maximum());
+  progress.SetPosition(0);
+}

@@ -1,0 +1,103 @@
+#include "engine/outline/flattening_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/outline/native_outline.h"
+
+namespace {
+
+struct Vector {
+  long double x = 0;
+  long double y = 0;
+};
+
+Vector At(std::span<const std::uint8_t> buffer, std::size_t at) {
+  const native::FixedPoint p = native::ReadPoint(buffer, at);
+  return {native::FixedToDouble(p.x), native::FixedToDouble(p.y)};
+}
+
+Vector SecondDifference(Vector a, Vector b, Vector c) { return {a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y}; }
+
+// The length of a glyph-unit vector once placed: the linear part of the
+// placement (scale, width factor, shear).
+long double PlacedLength(Vector d, const OutlineParams& params) {
+  const long double s = params.scale;
+  const long double x = d.x * s * params.widthFactor + d.y * s * params.obliqueTangent;
+  return std::hypot(x, d.y * s);
+}
+
+// The walk over one contour's records: the current point and the largest
+// second difference met, already scaled to |B''| / 8.
+class CurveWalk {
+ public:
+  CurveWalk(Vector start, const OutlineParams& params) : current_(start), params_(params) {}
+
+  void Record(std::uint16_t type, std::span<const Vector> r) {
+    if (r.empty()) return;
+    if (type == native::kPrimQSpline) Quadratics(r);
+    if (type == native::kPrimCSpline) Cubics(r);
+    current_ = r.back();
+  }
+  long double Largest() const { return largest_; }
+
+ private:
+  void Note(Vector d, long double factor) { largest_ = std::max(largest_, factor * PlacedLength(d, params_)); }
+
+  // Consecutive control points imply on-curve midpoints between them.
+  void Quadratics(std::span<const Vector> r) {
+    Vector s = current_;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+      const Vector e = i + 2 == r.size() ? r.back() : Vector{(r[i].x + r[i + 1].x) / 2, (r[i].y + r[i + 1].y) / 2};
+      Note(SecondDifference(s, r[i], e), 2.0L / 8);
+      s = e;
+    }
+  }
+
+  void Cubics(std::span<const Vector> r) {
+    Vector s = current_;
+    for (std::size_t i = 0; i + 3 <= r.size(); i += 3) {
+      Note(SecondDifference(s, r[i], r[i + 1]), 6.0L / 8);
+      Note(SecondDifference(r[i], r[i + 1], r[i + 2]), 6.0L / 8);
+      s = r[i + 2];
+    }
+  }
+
+  Vector current_;
+  const OutlineParams& params_;
+  long double largest_ = 0;
+};
+
+long double ContourError(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end,
+                         const OutlineParams& params) {
+  CurveWalk walk(At(buffer, at + 8), params);
+  std::vector<Vector> points;
+  for (std::size_t pos = at + native::kHeaderBytes; pos + native::kRecordHeaderBytes <= end;) {
+    const std::uint16_t type = native::ReadU16(buffer, pos);
+    const std::size_t count = native::ReadU16(buffer, pos + 2);
+    const std::size_t size = native::kRecordHeaderBytes + count * native::kPointBytes;
+    if (pos + size > end) break;
+    points.clear();
+    for (std::size_t j = 0; j < count; ++j) points.push_back(At(buffer, pos + native::kRecordHeaderBytes + j * native::kPointBytes));
+    walk.Record(type, points);
+    pos += size;
+  }
+  return walk.Largest();
+}
+
+}  // namespace
+
+long double FlatteningError(std::span<const std::uint8_t> buffer, const OutlineParams& params) {
+  long double largest = 0;
+  for (std::size_t at = 0; at + native::kHeaderBytes <= buffer.size();) {
+    const std::uint32_t cb = native::ReadU32(buffer, at);
+    if (native::ReadU32(buffer, at + 4) != native::kPolygonType || cb < native::kHeaderBytes) break;
+    const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
+    largest = std::max(largest, ContourError(buffer, at, end, params));
+    at += cb;
+  }
+  // n equal steps shrink the error by n^2; no division leaves the chord of the whole piece.
+  const long double n = std::max(params.divisionCount, 1);
+  return largest / (n * n);
+}

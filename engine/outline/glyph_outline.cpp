@@ -1,0 +1,215 @@
+#include "engine/outline/glyph_outline.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/outline/glyph_point_set.h"
+#include "engine/outline/native_outline.h"
+
+std::size_t GlyphPointHash::operator()(GlyphPoint p) const {
+  // Adding 0 turns -0 into 0, so that the two equal zeros hash alike.
+  const std::uint64_t x = std::bit_cast<std::uint64_t>(p.x + 0.0);
+  const std::uint64_t y = std::bit_cast<std::uint64_t>(p.y + 0.0);
+  return static_cast<std::size_t>(x ^ (y * 0x9E3779B97F4A7C15ull) ^ (y >> 29));
+}
+
+namespace {
+
+// One contour being read: its stored points, its start and the current point.
+class ContourWalk {
+ public:
+  ContourWalk(GlyphPoint start, int divisions) : current_(start), divisions_(divisions) {
+    points_.push_back(start);  // the start is stored without a duplicate test
+    stored_.Insert(start);
+  }
+
+  bool Full() const { return points_.size() > kContourPointLimit; }
+  void Line(GlyphPoint p);
+  void QuadraticRun(std::span<const GlyphPoint> r);
+  void CubicRun(std::span<const GlyphPoint> r);
+  GlyphContour Close() &&;
+
+ private:
+  void Add(GlyphPoint p);
+  void FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e);
+  void FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, GlyphPoint e);
+  long double Parameter(int i) const;
+
+  GlyphContour points_;
+  GlyphPointSet stored_;  // the same points, for the duplicate test
+  GlyphPoint current_;
+  int divisions_;
+};
+
+GlyphPoint Midpoint(GlyphPoint a, GlyphPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// Every stored point of the contour takes part, so a second visit is dropped.
+void ContourWalk::Add(GlyphPoint p) {
+  if (stored_.Insert(p)) points_.push_back(p);
+}
+
+void ContourWalk::Line(GlyphPoint p) {
+  current_ = p;
+  Add(p);
+}
+
+// Consecutive control points imply on-curve midpoints between them; the last
+// point of the run is on the curve.
+void ContourWalk::QuadraticRun(std::span<const GlyphPoint> r) {
+  const std::size_t k = r.size();
+  GlyphPoint s = current_;
+  for (std::size_t i = 0; i + 1 < k && !Full(); ++i) {
+    const GlyphPoint e = i + 2 == k ? r[k - 1] : Midpoint(r[i], r[i + 1]);
+    FlattenQuadratic(s, r[i], e);
+    s = e;
+  }
+  current_ = r[k - 1];
+}
+
+// Cubic records hold (control, control, end) triples; a trailing incomplete
+// triple draws nothing.
+void ContourWalk::CubicRun(std::span<const GlyphPoint> r) {
+  GlyphPoint s = current_;
+  for (std::size_t i = 0; i + 3 <= r.size() && !Full(); i += 3) {
+    FlattenCubic(s, r[i], r[i + 1], r[i + 2]);
+    s = r[i + 2];
+  }
+  current_ = r.back();
+}
+
+// t = (1/n)·i rounded to a double, and exactly 1 at i = n so that every piece
+// ends on its end point.
+long double ContourWalk::Parameter(int i) const {
+  if (i == divisions_) return 1;
+  return static_cast<double>((1.0L / divisions_) * i);
+}
+
+void ContourWalk::FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e) {
+  for (int i = 1; i <= divisions_ && !Full(); ++i) {
+    const long double t = Parameter(i);
+    auto at = [t](long double a, long double b, long double z) {
+      return static_cast<double>((a - 2 * b + z) * (t * t) + 2 * (b - a) * t + a);
+    };
+    Add({at(s.x, c.x, e.x), at(s.y, c.y, e.y)});
+  }
+}
+
+void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, GlyphPoint e) {
+  for (int i = 1; i <= divisions_ && !Full(); ++i) {
+    const long double t = Parameter(i);
+    const long double u = 1 - t;
+    auto at = [t, u](long double a, long double b, long double c, long double z) {
+      return static_cast<double>(a * u * u * u + 3 * b * t * u * u + 3 * c * t * t * u + z * t * t * t);
+    };
+    Add({at(s.x, c1.x, c2.x, e.x), at(s.y, c1.y, c2.y, e.y)});
+  }
+}
+
+// A contour whose last point read was never stored (cut short by the point
+// limit, or ending in a spline that added nothing) is closed through its start.
+GlyphContour ContourWalk::Close() && {
+  const GlyphPoint start = points_.front();
+  if (!(current_ == start) && !stored_.Contains(current_)) {
+    points_.push_back(start);
+    points_.push_back(current_);
+  }
+  return std::move(points_);
+}
+
+GlyphPoint ToGlyphPoint(native::FixedPoint p) {
+  return {native::FixedToDouble(p.x), native::FixedToDouble(p.y)};
+}
+
+std::vector<GlyphPoint> RecordPoints(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t count) {
+  std::vector<GlyphPoint> points(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    points[j] = ToGlyphPoint(native::ReadPoint(buffer, at + j * native::kPointBytes));
+  }
+  return points;
+}
+
+// Applies one record to the walk; false when its type ends the contour.
+bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoint> points) {
+  switch (type) {
+    case native::kPrimLine:
+      for (GlyphPoint p : points) {
+        walk.Line(p);
+        if (walk.Full()) break;
+      }
+      return true;
+    case native::kPrimQSpline:
+      if (!points.empty()) walk.QuadraticRun(points);
+      return true;
+    case native::kPrimCSpline:
+      if (!points.empty()) walk.CubicRun(points);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads the records of the contour whose header starts at `at`; records must
+// lie wholly inside both the contour and the buffer.
+GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, int divisions) {
+  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), divisions);
+  std::size_t pos = at + native::kHeaderBytes;
+  while (pos < end && !walk.Full() && pos + native::kRecordHeaderBytes <= end) {
+    const std::uint16_t type = native::ReadU16(buffer, pos);
+    const std::size_t count = native::ReadU16(buffer, pos + 2);
+    const std::size_t size = native::kRecordHeaderBytes + count * native::kPointBytes;
+    if (pos + size > end) break;
+    const auto points = RecordPoints(buffer, pos + native::kRecordHeaderBytes, count);
+    if (!ApplyRecord(walk, type, points)) break;
+    pos += size;
+  }
+  return std::move(walk).Close();
+}
+
+}  // namespace
+
+GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions) {
+  GlyphOutline outline;
+  std::size_t at = 0;
+  while (at + native::kHeaderBytes <= buffer.size()) {
+    const std::uint32_t cb = native::ReadU32(buffer, at);
+    if (native::ReadU32(buffer, at + 4) != native::kPolygonType) break;
+    // A byte count smaller than the header would never move the walk forward.
+    if (cb < native::kHeaderBytes) break;
+    const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
+    outline.push_back(ReadContour(buffer, at, end, divisions));
+    at += cb;
+  }
+  return outline;
+}
+
+GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions) {
+  const std::vector<std::uint8_t> buffer = source.NativeOutline(code);
+  return ParseNativeOutline(buffer, divisions);
+}
+
+bool ReachesPointLimit(const GlyphOutline& outline) {
+  return std::ranges::any_of(outline, [](const GlyphContour& c) { return c.size() > kContourPointLimit; });
+}
+
+std::optional<int> LargestDivisionsBelowLimit(std::span<const std::uint8_t> buffer, int divisions) {
+  auto fits = [buffer](int d) { return !ReachesPointLimit(ParseNativeOutline(buffer, d)); };
+  if (!fits(0)) return std::nullopt;
+  int low = 0, high = divisions - 1;  // low fits; the answer lies in [low, high]
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+double MeasureReferenceHeight(GlyphSource& source, char32_t code, int divisions) {
+  double top = 0;
+  for (const GlyphContour& contour : ReadGlyphOutline(source, code, divisions)) {
+    for (GlyphPoint p : contour) top = std::max(top, p.y);
+  }
+  return top;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The numbers of one run, derived from the number fields, and the one mapping
+// from glyph units into the drawing.
+
+#include <string>
+
+#include "engine/geometry/drawing_point.h"
+#include "engine/outline/glyph_outline.h"
+
+struct OutlineParams {
+  double scale = 1.0;           // drawing units per cell unit; negative turns letters over
+  double widthFactor = 1.0;     // negative mirrors left and right
+  double obliqueTangent = 0.0;  // shear: x moves by this times the scaled height
+  int divisionCount = 5;        // segments per spline piece
+  double x0 = 0.0;              // pen origin of the current glyph
+  double y0 = 0.0;
+  bool contoursWanted = true;
+  bool hatchWanted = false;
+};
+
+// The texts of the height, width-factor, oblique (degrees) and division
+// fields and the two check boxes, as the user left them.
+struct OutlineFields {
+  std::u16string height{};
+  std::u16string width{};
+  std::u16string oblique{};
+  std::u16string division{};
+  bool noOutline = false;
+  bool hatch = false;
+};
+
+// Throws ConversionError for a field that is not a number and ArithmeticError
+// naming the field for a height or width factor beyond the range of a double.
+// The scale is preliminary: the layout rescales it to the height of the
+// reference "A".
+OutlineParams DeriveOutlineParams(const OutlineFields& fields);
+
+// Glyph point to drawing point, unrounded extended precision, z = 0.
+DrawingPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params);

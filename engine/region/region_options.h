@@ -1,0 +1,30 @@
+#pragma once
+// What the lettering becomes as a whole: merged, grown or shrunk, bordered.
+// All off by default, and then the drawing is exactly the plain lettering.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/region/polygon_ops.h"
+
+struct RegionOptions {
+  bool unite = false;                 // touching and overlapping glyphs become one outline
+  std::optional<long double> offset;  // the merged lettering grown by this (shrunk when negative)
+  OffsetJoin join = OffsetJoin::kRound;
+  double miterLimit = 2;
+  std::vector<long double> borders;  // a ring around the merged lettering at each distance
+
+  bool Any() const { return unite || offset || !borders.empty(); }
+  // The letters themselves are redrawn from the merged region.
+  bool ReplacesGlyphs() const { return unite || offset.has_value(); }
+};
+
+// Readers of the option texts; each throws ConversionError quoting the text.
+// A distance is a finite number.
+long double ReadRegionDistance(std::u16string_view text);
+// A miter limit is a finite number of 1 or more (a miter is never shorter
+// than the offset).
+double ReadMiterLimit(std::u16string_view text);
+// "round", "miter" or "square".
+OffsetJoin ReadOffsetJoin(std::u16string_view text);

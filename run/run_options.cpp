@@ -1,0 +1,111 @@
+#include "run/run_options.h"
+
+#include <algorithm>
+
+#include "engine/fields/number_field.h"
+#include "run/option_error.h"
+
+namespace {
+
+using enum LetteringOption;
+
+bool IsBlank(std::u16string_view text) {
+  return std::ranges::all_of(text, [](char16_t unit) { return unit <= u' '; });
+}
+
+// A number field left empty keeps its 1.21b meaning; anything else must be a
+// number the geometry can compute with.
+void CheckNumberOrBlank(std::u16string_view text) {
+  if (!text.empty()) ParseFiniteField(text);
+}
+
+LayoutOptions ReadLayout(const LetteringTexts& t) {
+  LayoutOptions layout;
+  layout.vertical = t.vertical;
+  layout.kerning = t.kerning;
+  layout.proportional = t.proportional;
+  layout.lineSpacing = ReadAs(kLineSpacing, [&] { return ReadLineSpacing(t.lineSpacing); });
+  layout.alignment = ReadAs(kAlignment, [&] { return ReadLineAlignment(t.alignment); });
+  return layout;
+}
+
+// An offset makes the region merge the glyphs first.
+std::optional<RegionOptions> ReadRegion(const LetteringTexts& t) {
+  RegionOptions region;
+  if (!IsBlank(t.offset)) region.offset = ReadAs(kOffset, [&] { return ReadRegionDistance(t.offset); });
+  region.unite = t.unite || region.offset.has_value();
+  region.join = ReadAs(kJoin, [&] { return ReadOffsetJoin(t.join); });
+  region.miterLimit = ReadAs(kMiterLimit, [&] { return ReadMiterLimit(t.miterLimit); });
+  for (const std::u16string& border : ListValues(t.borders)) {
+    region.borders.push_back(ReadAs(kBorders, [&] { return ReadRegionDistance(border); }));
+  }
+  if (!region.Any()) return std::nullopt;
+  return region;
+}
+
+// Hatching needs a height and a pitch even where the layout takes a blank
+// height as the cell's; a spacing too fine or impossible is the pitch's fault.
+std::optional<HatchGenerator> ReadHatch(const LetteringTexts& t, bool wanted) {
+  if (!wanted) return std::nullopt;
+  ReadAs(kHeight, [&] { return ParseFloatField(t.height); });
+  ReadAs(kPitch, [&] { return ParseFloatField(t.pitch); });
+  return ReadAs(kPitch, [&] { return HatchForRun(true, {t.height, t.pitch, t.hatchAngle, t.crossHatch}); });
+}
+
+// The hatch's own fields are read only when hatching, as version 1.21b read
+// its pitch: a field it does not use cannot stop a run.
+bool ReadOnlyWithHatch(LetteringOption option) {
+  return option == kPitch || option == kHatchAngle;
+}
+
+}  // namespace
+
+void CheckOptionText(LetteringOption option, std::u16string_view text) {
+  switch (option) {
+    case kHeight:
+    case kWidth:
+    case kOblique:
+    case kPitch:
+    case kHatchAngle:
+      CheckNumberOrBlank(text);
+      break;
+    case kDivision:
+      if (!text.empty()) ParseIntegerField(text);
+      break;
+    case kLineSpacing:
+      ReadLineSpacing(text);
+      break;
+    case kAlignment:
+      ReadLineAlignment(text);
+      break;
+    case kOffset:
+      if (!IsBlank(text)) ReadRegionDistance(text);
+      break;
+    case kJoin:
+      ReadOffsetJoin(text);
+      break;
+    case kMiterLimit:
+      ReadMiterLimit(text);
+      break;
+    case kBorders:
+      for (const std::u16string& value : ListValues(text)) ReadRegionDistance(value);
+      break;
+    default:  // a flag has no text
+      break;
+  }
+}
+
+
+RunOptions ReadRunOptions(const LetteringTexts& t) {
+  const bool hatch = t.hatch || t.noOutline || t.crossHatch;
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (!row.text || (ReadOnlyWithHatch(row.option) && !hatch)) continue;
+    ReadAs(row.option, [&] { CheckOptionText(row.option, t.*row.text); });
+  }
+  RunOptions run;
+  run.params = DeriveOutlineParams({t.height, t.width, t.oblique, t.division, t.noOutline, hatch});
+  run.hatch = ReadHatch(t, hatch);
+  run.layout = ReadLayout(t);
+  run.region = ReadRegion(t);
+  return run;
+}
