@@ -128,7 +128,7 @@ bool Application::TakeHostLayer() {
 // In host mode the host's frame is brought forward before every glyph.
 void Application::DrawLettering(std::u16string_view text, RunOptions& options) {
   WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
-    RunPorts ports{glyphs_, sink, form_.Progress(), values_.currentLayer};
+    RunPorts ports{glyphs_, sink, form_.Progress(), values_.currentLayer, {}, nullptr};
     if (!values_.dxfMode) ports.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
     LetterText(text, options, ports);
   });

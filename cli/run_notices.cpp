@@ -16,6 +16,10 @@ void RunNotices::Print(std::FILE* out) const {
     PrintText(out, "sorvane: only the first %zu UTF-16 units of %s are lettered; left out: \"%s\"\n",
               kMaxLayoutUnits, where.c_str(), Utf16ToUtf8(dropped).c_str());
   }
+  for (const char32_t code : missing_) {
+    PrintText(out, "sorvane: the face has no glyph for \"%s\" (U+%04X); its missing-glyph box is drawn instead\n",
+              CodePointToUtf8(code).c_str(), static_cast<unsigned>(code));
+  }
   for (const auto& [code, fitting] : cutGlyphs_) {
     const std::string remedy = fitting ? "--div " + std::to_string(*fitting) + " keeps its contours below it"
                                        : "no --div keeps its contours below it";

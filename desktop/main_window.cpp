@@ -10,7 +10,7 @@
 #include "desktop/common_dialogs.h"
 #include "desktop/controls.h"
 #include "desktop/gui_fonts.h"
-#include "platform/win32/resources/resource_ids.h"
+#include "desktop/resources/resource_ids.h"
 #include "platform/win32/win32_text.h"
 
 namespace {

@@ -60,6 +60,6 @@ void CheckRegionFits(std::u16string_view text, const RunOptions& options, GlyphS
   LetteringRegion trial(*options.region);
   DiscardingSink sink;
   UnshownProgress progress;
-  LayOut(text, options, nullptr, {glyphs, sink, progress}, &trial,
+  LayOut(text, options, nullptr, {glyphs, sink, progress, u"0", {}, nullptr}, &trial,
          [&](const OutlineParams&, const LayoutContext&) { trial.CheckDistances(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the layout leaves out at its fixed limits. The layout tells the front
+// What the layout leaves out at its fixed limits, and what the face lacks. The layout tells the front
 // end, which decides how the user hears of it; the window stays silent.
 
 #include <cstddef>
@@ -16,4 +16,7 @@ class LayoutNotices {
   // ends. `fittingDivisions` is the largest division count below the run's at
   // which no contour of the glyph reaches it, if there is one.
   virtual void ContourCut(char32_t code, std::optional<int> fittingDivisions) = 0;
+  // The face has no glyph of its own for the character: the face's
+  // missing-glyph box stands in its place.
+  virtual void GlyphMissing(char32_t code) = 0;
 };

@@ -154,12 +154,18 @@ std::vector<std::uint8_t> NativeOutlineOf(const PlacedGlyph& glyph, GlyphSource&
   return glyph.glyph ? glyphs.GlyphIndexOutline(*glyph.glyph) : glyphs.NativeOutline(glyph.code);
 }
 
+// Glyph 0 is the face's missing-glyph box, by shaping or by the character map.
+bool IsMissing(const PlacedGlyph& glyph, GlyphSource& glyphs) {
+  return glyph.glyph ? *glyph.glyph == 0 : !glyphs.HasGlyph(glyph.code);
+}
+
 // Emits the glyph at the pen origin of `params`.
 void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, LayoutContext& context) {
   if (context.beforeGlyph) context.beforeGlyph();
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
   GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  if (context.notices && IsMissing(placed, context.glyphs)) context.notices->GlyphMissing(placed.code);
   if (context.notices && ReachesPointLimit(glyph)) {
     context.notices->ContourCut(placed.code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
   }

@@ -35,6 +35,10 @@ class GlyphSource {
 
   // The advance width in whole cell units; 0 for a character without advance.
   virtual int AdvanceWidth(char32_t code) = 0;
+  // Whether the face maps the character to a glyph of its own; a character
+  // it lacks is drawn as the face's missing-glyph box. True where the source
+  // cannot tell.
+  virtual bool HasGlyph(char32_t) { return true; }
 
   // The outline of a glyph by its index in the face, as NativeOutline gives
   // it: shaping picks glyphs no character maps to (vertical forms). Empty

@@ -45,6 +45,8 @@ std::vector<std::uint8_t> FreeTypeGlyphSource::NativeOutline(char32_t code) {
 
 int FreeTypeGlyphSource::AdvanceWidth(char32_t code) { return face_ ? face_->AdvanceWidth(code) : 0; }
 
+bool FreeTypeGlyphSource::HasGlyph(char32_t code) { return !face_ || face_->HasGlyph(code); }
+
 std::vector<std::uint8_t> FreeTypeGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
   return face_ ? face_->GlyphIndexOutline(glyph) : std::vector<std::uint8_t>{};
 }

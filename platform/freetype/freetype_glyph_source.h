@@ -35,6 +35,7 @@ class FreeTypeGlyphSource final : public GlyphSource {
 
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
+  bool HasGlyph(char32_t code) override;
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
   std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;
   FontFileBytes FaceFile() const override;

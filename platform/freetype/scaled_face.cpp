@@ -42,6 +42,8 @@ std::vector<std::uint8_t> ScaledFace::GlyphIndexOutline(std::uint32_t glyph) {
   return NativeOutlineOf(slot->outline);
 }
 
+bool ScaledFace::HasGlyph(char32_t code) const { return FT_Get_Char_Index(face_.get(), code) != 0; }
+
 int ScaledFace::AdvanceWidth(char32_t code) {
   FT_Fixed advance = 0;
   if (FT_Get_Advance(face_.get(), FT_Get_Char_Index(face_.get(), code), kUnscaledLoad, &advance) != 0) return 0;

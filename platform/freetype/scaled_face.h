@@ -25,6 +25,7 @@ class ScaledFace {
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph);
 
   int AdvanceWidth(char32_t code);
+  bool HasGlyph(char32_t code) const;
 
   // A table of the face's file; empty when there is none.
   std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const;

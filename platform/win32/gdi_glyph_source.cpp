@@ -104,13 +104,14 @@ class GdiGlyphSource::DrawingFont {
   std::vector<std::uint8_t> Table(std::uint32_t tag) const;
   int PixelsPerEm() const { return em_ ? em_->pixels : 0; }
   int Advance(char32_t code) const;
+  // 0, .notdef, for a character the face lacks.
+  std::uint16_t GlyphIndex(char32_t code) const;
   std::u16string FaceName() const;
   bool Emboldened() const { return emboldened_; }
   bool HasFamily(const std::u16string& family) const;
 
  private:
   void SelectFont(const LOGFONTW& description);
-  std::uint16_t GlyphIndex(char32_t code) const;
   bool EmboldensFace(bool wantsBold) const;
 
   OwnedDc dc_;
@@ -234,6 +235,8 @@ void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceInde
 std::vector<std::uint8_t> GdiGlyphSource::NativeOutline(char32_t code) { return font_->Outline(code); }
 
 int GdiGlyphSource::AdvanceWidth(char32_t code) { return font_->Advance(code); }
+
+bool GdiGlyphSource::HasGlyph(char32_t code) { return font_->GlyphIndex(code) != 0; }
 
 std::vector<std::uint8_t> GdiGlyphSource::GlyphIndexOutline(std::uint32_t glyph) {
   return font_->GlyphIndexOutline(glyph);

@@ -37,6 +37,7 @@ class GdiGlyphSource final : public GlyphSource {
   // index, which the font's own character map gives.
   std::vector<std::uint8_t> NativeOutline(char32_t code) override;
   int AdvanceWidth(char32_t code) override;
+  bool HasGlyph(char32_t code) override;
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) override;
   // The selected face's tables as GDI gives them (GetFontData).
   std::vector<std::uint8_t> FaceTable(std::uint32_t tag) const override;

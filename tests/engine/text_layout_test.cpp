@@ -35,10 +35,16 @@ FakeGlyphSource Glyphs() {
 }
 
 struct RecordingNotices : LayoutNotices {
-  void TextCut(std::size_t, std::u16string_view dropped) override { cuts.emplace_back(dropped); }
+  void TextCut(std::size_t line, std::u16string_view dropped) override {
+    cuts.emplace_back(dropped);
+    cutLines.push_back(line);
+  }
   void ContourCut(char32_t code, std::optional<int> fitting) override { contours.emplace_back(code, fitting); }
+  void GlyphMissing(char32_t code) override { missing.push_back(code); }
   std::vector<std::u16string> cuts;
+  std::vector<std::size_t> cutLines;
   std::vector<std::pair<char32_t, std::optional<int>>> contours;
+  std::vector<char32_t> missing;
 };
 
 struct LayoutRun {
@@ -162,6 +168,24 @@ TEST(TextLayout, OnlyTheFirst255UnitsAreLaidOutAndAPairAt254StaysWhole) {
   LayoutRun exact;
   exact.Lay(std::u16string(255, u'B'), {});
   EXPECT_TRUE(exact.notices.cuts.empty());
+}
+
+// Each line keeps its own limit, and its cut is told with its number.
+TEST(TextLayout, EveryCutLineIsNoticedWithItsNumber) {
+  LayoutRun run;
+  run.Lay(std::u16string(260, u'B') + u"\nA\n" + std::u16string(256, u'A'), {});
+  EXPECT_EQ(run.notices.cuts, (std::vector<std::u16string>{u"BBBBB", u"A"}));
+  EXPECT_EQ(run.notices.cutLines, (std::vector<std::size_t>{1, 3}));
+}
+
+// A character the face lacks is told at each placement; blanks are not glyphs.
+TEST(TextLayout, CharactersTheFaceLacksAreNoticed) {
+  LayoutRun run;
+  run.Lay(u"AQ B\U0001F600Q", {});
+  EXPECT_EQ(run.notices.missing, (std::vector<char32_t>{U'Q', 0x1F600, U'Q'}));
+  LayoutRun whole;
+  whole.Lay(u"AB A", {});
+  EXPECT_TRUE(whole.notices.missing.empty());
 }
 
 TEST(TextLayout, ContourReachingThePointLimitIsNoticedForEachGlyphWithACountThatFits) {

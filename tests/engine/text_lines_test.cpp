@@ -153,6 +153,7 @@ TEST(TextLines, TheUnitLimitHoldsPerLineAndEveryCutIsNamed) {
   struct Cuts : LayoutNotices {
     void TextCut(std::size_t, std::u16string_view dropped) override { cuts.emplace_back(dropped); }
     void ContourCut(char32_t, std::optional<int>) override {}
+    void GlyphMissing(char32_t) override {}
     std::vector<std::u16string> cuts;
   } notices;
   LayoutContext context{glyphs, sink, progress, u"0", {}, nullptr, &notices};

@@ -169,6 +169,18 @@ class CliOnRealFonts(unittest.TestCase):
         result = self.letter("--font", "No Such Face Anywhere", "A", "-o", "x.dxf")
         self.assertIn("No Such Face Anywhere", result.stderr)
 
+    def test_characters_the_face_lacks_are_named_once(self):
+        result = self.letter("--font", "IPAMincho", "한A한", "-o", "lacks.dxf")
+        self.assertEqual(result.stderr.count("has no glyph"), 1, result.stderr)
+        self.assertIn('the face has no glyph for "한" (U+D55C)', result.stderr)
+        whole = self.letter("--font", "IPAMincho", "銘板 A", "-o", "whole.dxf")
+        self.assertNotIn("has no glyph", whole.stderr)
+
+    def test_every_cut_line_is_named_with_its_number(self):
+        result = self.letter("--font", "IPAMincho", "A" * 256 + "\nB\n" + "C" * 257, "-o", "cut.dxf")
+        self.assertIn('units of line 1 are lettered; left out: "A"', result.stderr)
+        self.assertIn('units of line 3 are lettered; left out: "CC"', result.stderr)
+
     def test_errors_are_one_line_with_a_failure_status_and_write_nothing(self):
         dejavu = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans"], capture_output=True, text=True).stdout
         not_a_font = self.path("notes.ttf")

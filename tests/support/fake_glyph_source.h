@@ -60,6 +60,7 @@ class FakeGlyphSource : public GlyphSource {
     auto it = glyphs_.find(code);
     return it == glyphs_.end() ? 0 : it->second.advance;
   }
+  bool HasGlyph(char32_t code) override { return glyphs_.contains(code); }
 
   std::string UsedFaceDescription() const override { return description; }
 
