@@ -212,12 +212,6 @@ TEST_F(MainWindowOnWine, TabVisitsTheControlsInOrderFromTheTextField) {
   EXPECT_EQ(SendMessageW(hatch, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "hatching is off again";
 }
 
-TEST_F(MainWindowOnWine, ScreenshotOfTheMainWindow) {
-  Settle(Main());
-  TakeScreenshot(ScreenshotPath("main-window.png"));
-  SUCCEED() << "main-window.png";
-}
-
 TEST_F(MainWindowOnWine, RightClickMenuOpensTheAboutBoxWhichOkCloses) {
   SetForegroundWindow(Main());
   Settle(Main());
