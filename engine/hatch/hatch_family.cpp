@@ -71,12 +71,12 @@ class BandedHatch {
  private:
   ScanLineFamily MakeFamily(const OutlineParams& params, const HatchSpacing& spacing) const {
     const std::int32_t n = ScanLineN(spacing);
-    if (!frame_.turned) return MakeScanLineFamily(n, spacing.pitch, params);
+    if (!frame_.turned && !params.hatchWholeGlyph) return MakeScanLineFamily(n, spacing.pitch, params);
     if (std::all_of(contours_.begin(), contours_.end(), [](const ContourScan& c) { return c.edges.empty(); })) {
       return MakeTurnedFamily(n, spacing.pitch, 0, {0, 0, 0, 0});
     }
-    const long double anchorY = IntoFrame(frame_, {0, params.y0, 0}).y;
-    return MakeTurnedFamily(n, spacing.pitch, anchorY, ExtentOf(contours_));
+    // One family across the lettering: anchored at its origin, not at the glyph's baseline.
+    return MakeTurnedFamily(n, spacing.pitch, 0, ExtentOf(contours_));
   }
 
   static bool Overlap(LineBand a, LineBand b) { return a.first < b.end && b.first < a.end; }

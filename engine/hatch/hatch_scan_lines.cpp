@@ -25,11 +25,17 @@ constexpr long double kLeastOverhang = 1;
 
 }  // namespace
 
+// The lines are those of the one family anchored at the lettering's origin.
+// A glyph takes the |N| + 1 lines version 1.21b drew from its own baseline
+// (kept so that a line of text matches its drawings byte for byte), moved to
+// the family's nearest lines: on the first baseline they are those very
+// lines; on another, where the baseline falls between two lines of the
+// family, one more line covers the same span.
 ScanLineFamily MakeScanLineFamily(std::int32_t n, long double pitch, const OutlineParams& params) {
   ScanLineFamily family;
   family.n = n;
   family.pitch = pitch;
-  family.y0 = params.y0;
+  family.y0 = 0;
   // The family starts a fifth of its span below the origin, where version
   // 1.21b's lines lie; kept so that hatch drawings match its byte for byte.
   family.shift = pitch * n / 5;
@@ -37,8 +43,14 @@ ScanLineFamily MakeScanLineFamily(std::int32_t n, long double pitch, const Outli
   family.startX = params.x0 - kLeftReach * s * params.widthFactor;
   family.endX = params.x0 + kRightReach * s * params.widthFactor;
   family.step = n > 0 ? 1 : -1;
-  family.firstK = family.step;
-  family.count = (n < 0 ? -n : n) + 1;
+  // A glyph without contours has no spacing yet: its family is empty anyway.
+  const long double baselineK = pitch != 0 ? params.y0 / pitch : 0;
+  const long double nearK = family.step > 0 ? std::floor(baselineK) : std::ceil(baselineK);
+  if (!(std::fabs(nearK) < 0x1p62L)) {
+    throw ArithmeticError("Hatch pitch too small: the lettering's lines lie more than 2^62 pitches apart");
+  }
+  family.firstK = family.step + static_cast<std::int64_t>(nearK);
+  family.count = (n < 0 ? -n : n) + 1 + (nearK == baselineK ? 0 : 1);
   return family;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The scan-line family of a glyph: parallel segments one pitch apart, the
-// line with number k at P*k - P*N/5 from the lettering's baseline. Horizontal
+// line with number k at P*k - P*N/5 from the lettering's origin, so that the
+// lines of every glyph, line and column continue each other. Horizontal
 // lines (MakeScanLineFamily) are numbered k = 1 ... |N| + 1 with the sign of
-// N and reach from 200 cell units left of the pen origin to 400 right of it
-// (scaled by s*w). A turned family is laid in the frame of its hatch
+// N, counted from the glyph's baseline, and reach from 200 cell units left of
+// the pen origin to 400 right of it (scaled by s*w). A turned family is laid in the frame of its hatch
 // direction (see hatch_frame.h), where its lines are horizontal too, and
 // holds every k whose line can reach the glyph, from end to end of it.
 

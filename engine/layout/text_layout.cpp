@@ -199,6 +199,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
     for (const PlacedGlyph& glyph : lines[k].glyphs) {
       params.x0 = static_cast<double>(glyph.x0 + offsets[k].x);
       params.y0 = static_cast<double>(glyph.y0 + offsets[k].y);
+      params.hatchWholeGlyph = glyph.turned;
       if (glyph.drawn) EmitPlacedGlyph(glyph, params, context);
       progress.SetPosition(progress.Position() + step);
     }

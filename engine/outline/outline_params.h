@@ -16,6 +16,10 @@ struct OutlineParams {
   double y0 = 0.0;
   bool contoursWanted = true;
   bool hatchWanted = false;
+  // The hatch reaches every part of the glyph. Otherwise level lines keep
+  // version 1.21b's fixed span around the baseline, which a glyph turned in a
+  // column leaves.
+  bool hatchWholeGlyph = false;
 };
 
 // The texts of the height, width-factor, oblique (degrees) and division

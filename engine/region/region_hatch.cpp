@@ -4,11 +4,9 @@
 
 namespace {
 
-// The hatch places glyph points with the run's numbers and reaches from 200
-// cell units left of the pen origin to 400 right of it (times s*w). The
-// region's numbers keep the run's Y origin (so the scan lines fall where the
-// run's do) and the sign of s*w (so lines run the way the run's do), and pick
-// a scale and pen origin whose reach covers the region with a margin.
+// The hatch places glyph points with the run's numbers. The region's numbers
+// keep the run's Y origin and the sign of s*w (so lines run the way the run's
+// do), and pick a scale and pen origin that place the region's points well.
 OutlineParams RegionParams(const PlaneBounds& bounds, const OutlineParams& run) {
   const bool leftToRight = run.scale * run.widthFactor >= 0;
   const long double width = bounds.Width() > 0 ? bounds.Width() : 1;
@@ -20,6 +18,9 @@ OutlineParams RegionParams(const PlaneBounds& bounds, const OutlineParams& run) 
   params.x0 = static_cast<double>(leftToRight ? bounds.minX + 150 * k : bounds.maxX - 150 * k);
   params.y0 = run.y0;
   params.divisionCount = run.divisionCount;
+  // The region spans every line and column of the text, not one glyph's
+  // span around one baseline.
+  params.hatchWholeGlyph = true;
   return params;
 }
 

@@ -131,7 +131,8 @@ const HatchCase kCases[] = {
     // Turned by half a circle at half size: X = x/2, Y = -y/2, lines downward.
     {"UpsideDown", {kSquare}, {-100, 10}, Across(Steps(-6, -46, -10), 0, 50), Params(-0.5, -1)},
     {"Slanted", {kSquare}, kH100P10, SlantedLines(), Params(1, 1, 0.5)},
-    {"PenOrigin", {kSquare}, kH100P10, Across(Steps(8, 98, 10), 1000, 1100), Params(1, 1, 0, 1000, 2)},
+    // The lines are the lettering's one family, wherever the glyph's baseline is.
+    {"PenOrigin", {kSquare}, kH100P10, Across(Steps(6, 96, 10), 1000, 1100), Params(1, 1, 0, 1000, 2)},
     // The right edge lies beyond the lines' right ends: odd counts, no hatch.
     {"BeyondRightReach", {Rectangle(100, 0, 500, 100)}, kH100P10, {}},
     {"BetweenLines", {Rectangle(0, 0, 100, 3)}, kH100P10, {}},

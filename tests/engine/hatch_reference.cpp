@@ -26,11 +26,24 @@ Family FamilyOf(const HatchSpacing& spacing) {
   return {static_cast<std::int32_t>(spacing.height / spacing.pitch * 1.75L), spacing.pitch};
 }
 
-std::int32_t LastLine(std::int32_t n) { return n < 0 ? -n : n; }
+// The glyph's baseline in pitches from the lettering's origin, where the one
+// family is anchored, and whether it falls between two of its lines.
+long double BaselineK(const Family& f, const OutlineParams& params) { return params.y0 / f.pitch; }
+bool OffGrid(const Family& f, const OutlineParams& params) {
+  return BaselineK(f, params) != std::floor(BaselineK(f, params));
+}
+
+// The |N| + 1 lines counted from the glyph's baseline, one more where the
+// baseline falls between lines of the family.
+std::int32_t LastLine(const Family& f, const OutlineParams& params) {
+  return (f.n < 0 ? -f.n : f.n) + (OffGrid(f, params) ? 1 : 0);
+}
 
 long double LineY(const Family& f, const OutlineParams& params, std::int32_t lineIndex) {
-  const long double k = f.n > 0 ? lineIndex + 1 : -(lineIndex + 1);
-  return params.y0 + f.pitch * k - f.pitch * f.n / 5;
+  const long double b = BaselineK(f, params);
+  const long double first = f.n > 0 ? 1 + std::floor(b) : -1 + std::ceil(b);
+  const long double k = f.n > 0 ? first + lineIndex : first - lineIndex;
+  return f.pitch * k - f.pitch * f.n / 5;
 }
 
 long double LineStartX(const OutlineParams& params) {
@@ -124,13 +137,13 @@ void ReferenceHatchContour(const GlyphContour& contour, const OutlineParams& par
   const Family f = FamilyOf(spacing);
   crossings.n = f.n;
   crossings.spacing = spacing;
-  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f.n); ++lineIndex) Pass(contour, params, f, lineIndex, crossings);
+  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f, params); ++lineIndex) Pass(contour, params, f, lineIndex, crossings);
 }
 
 void ReferenceHatchFinish(const HatchCrossings& crossings, const OutlineParams& params,
                           std::u16string_view layer, DrawingSink& sink) {
   const Family f{crossings.n, crossings.spacing.pitch};
-  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f.n); ++lineIndex) {
+  for (std::int32_t lineIndex = 0; lineIndex <= LastLine(f, params); ++lineIndex) {
     std::vector<DrawingPoint> points = Gather(crossings, lineIndex);
     if (points.empty()) continue;
     ExchangeSort(points, {LineStartX(params), LineY(f, params, lineIndex), 0});

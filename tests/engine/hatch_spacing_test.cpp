@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/fields/errors.h"
 #include "engine/hatch/hatch.h"
@@ -11,16 +12,30 @@
 
 namespace {
 
-TEST(HatchSpacing, InitialFieldsGiveLinesThroughThePenOrigin) {
+TEST(HatchSpacing, InitialFieldsGiveLinesThroughTheLetteringsOrigin) {
   const HatchSpacing spacing = DeriveHatchSpacing(u"200", u"2");
   OutlineParams params;
-  params.y0 = 7.25;
   const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
   EXPECT_EQ(family.n, 175);
   EXPECT_EQ(ScanLineCount(family), 176);
-  EXPECT_EQ(ScanLineY(family, 0), 7.25L - 68);
-  EXPECT_EQ(ScanLineY(family, 34), 7.25L);
-  EXPECT_EQ(ScanLineY(family, 175), 7.25L + 282);
+  EXPECT_EQ(ScanLineY(family, 0), -68);
+  EXPECT_EQ(ScanLineY(family, 34), 0);
+  EXPECT_EQ(ScanLineY(family, 175), 282);
+}
+
+// A glyph on another baseline takes the same family's lines over the span
+// its own baseline gives, one more where that baseline falls between lines.
+TEST(HatchSpacing, AnotherBaselineTakesTheSameFamilysLines) {
+  const HatchSpacing spacing = DeriveHatchSpacing(u"200", u"2");
+  for (const auto& [y0, count, firstY] : {std::tuple{7.25, 177, -62.0L}, std::tuple{-300.0, 176, -368.0L}}) {
+    OutlineParams params;
+    params.y0 = y0;
+    const ScanLineFamily family = MakeScanLineFamily(ScanLineN(spacing), spacing.pitch, params);
+    EXPECT_EQ(ScanLineCount(family), count) << y0;
+    EXPECT_EQ(ScanLineY(family, 0), firstY) << y0;
+    EXPECT_LE(ScanLineY(family, 0), y0 - 68 + 2) << "the first line of the glyph's own span is covered";
+    EXPECT_GE(ScanLineY(family, count - 1), y0 + 282) << "and the last";
+  }
 }
 
 TEST(HatchSpacing, LinesReachFromLeftToRightOfThePenOrigin) {

@@ -41,6 +41,10 @@ LAYOUTS = [
     ("wide", "Ag", "IPAPGothic", ["--width", "2.5"]),
     ("oblique", "e8", "IPAMincho", ["--oblique", "20"]),
     ("mirrored", "R字", "IPAPGothic", ["--width", "-1"]),
+    # One family across the drawing: the lines of every line and column
+    # continue those of the first.
+    ("two lines", "Ag\n銘e", "IPAMincho", ["--line-spacing", "1.37"]),
+    ("two columns", "銘板\n字A", "IPAMincho", ["--vertical", "--line-spacing", "1.21"]),
 ]
 
 
@@ -186,7 +190,7 @@ class HatchGeometry(unittest.TestCase):
                     with self.subTest(layout=name, angle=degrees):
                         path = letter(folder, text, face, [*extra, "--hatch-angle", repr(degrees)])
                         drawn = glyphs(path)
-                        self.assertEqual(len(drawn), len(text.replace(" ", "")))
+                        self.assertEqual(len(drawn), len(text.replace(" ", "").replace("\n", "")))
                         for rings, lines in drawn:
                             self.assertTrue(lines, "a glyph without hatch lines")
                             self.check_family(rings, lines, degrees, self.origin_offset(degrees))
@@ -205,6 +209,18 @@ class HatchGeometry(unittest.TestCase):
                         self.assertEqual(lines[:len(first)], first, "the second family comes after the first")
                         self.check_family(rings, first, degrees, self.origin_offset(degrees))
                         self.check_family(rings, lines[len(first):], degrees + 90, self.origin_offset(degrees))
+
+    def test_merged_lettering_of_several_lines_is_hatched_on_every_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for degrees in (0, 30):
+                with self.subTest(angle=degrees):
+                    path = letter(folder, "AB\nCD\nEF", "IPAMincho", ["--union", "--hatch-angle", str(degrees)])
+                    entities = list(ezdxf.readfile(path).modelspace())
+                    middles = [(e.dxf.start.y + e.dxf.end.y) / 2 for e in entities if e.dxftype() == "LINE"]
+                    for row in range(3):
+                        top = -row * 1.5 * HEIGHT + HEIGHT
+                        held = [y for y in middles if top - HEIGHT <= y <= top]
+                        self.assertGreater(len(held), HEIGHT / PITCH / 2, f"line {row + 1} of the text is not hatched")
 
 
 if __name__ == "__main__":
