@@ -28,7 +28,7 @@ std::string ScreenshotPath(const char* name) { return std::string(SORVANE_SCREEN
 // The settings file as the first start writes it at exit.
 std::wstring DefaultSettings() {
   return L"[Sorvane]\r\nTextH=200.0\r\nTextW=1.0\r\nTextO=0.0\r\nTextB=5\r\nHatchP=2.0\r\nHatchR=0.0\r\n"
-         L"NoOutLine=0\r\nCrossHatch=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=ＭＳ Ｐ明朝\r\n";
+         L"NoOutLine=0\r\nHaatch=0\r\nDxfOut=0\r\nText=AutoCAD\r\nFont=ＭＳ Ｐ明朝\r\n";
 }
 
 // ezdxf's reading of a drawing, one "name value" line per figure.
