@@ -1,6 +1,7 @@
 #include "cli/command_run.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,10 +30,10 @@ std::unique_ptr<OutputFile> OpenOutput(const std::string& output) {
 }
 
 // The drawing is in place when the picture fails, and the message says so.
-void WritePicture(const std::filesystem::path& path, const SvgPicture& picture, const std::string& output) {
+void WritePicture(const std::filesystem::path& path, SvgPicture& picture, const std::string& output) {
   try {
     const std::unique_ptr<OutputFile> file = OpenReplacement(path);
-    file->Write(picture.Render());
+    picture.WriteTo(*file);
     file->Finish();
   } catch (const std::exception& e) {
     const std::string where = output == "-" ? "to standard output" : "to '" + output + "'";
@@ -49,17 +50,21 @@ void Run(const CliOptions& options, std::FILE* notices) {
   CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
-  SvgPicture picture;
+  std::optional<SvgPicture> picture;
+  if (options.svg) picture.emplace();
   TerminalProgress progress(notices);
   RunNotices told;
   const std::string output = options.output.value_or(DefaultOutputName(text));
   WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
-    SinkPair both(drawing, picture);
-    LetterText(text, run, {*glyphs, options.svg ? static_cast<DrawingSink&>(both) : drawing, progress, layer, {},
-                           &told});
+    if (picture) {
+      SinkPair both(drawing, *picture);
+      LetterText(text, run, {*glyphs, both, progress, layer, {}, &told});
+    } else {
+      LetterText(text, run, {*glyphs, drawing, progress, layer, {}, &told});
+    }
     told.Print(notices);
   });
-  if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);
+  if (picture) WritePicture(Utf8Path(*options.svg), *picture, output);
 }
 
 }  // namespace

@@ -30,32 +30,35 @@ void SvgPicture::Include(const DrawingPoint& p) {
 }
 
 void SvgPicture::AddPolyline(std::u16string_view, std::span<const DrawingPoint> vertices) {
-  polylines_.emplace_back(vertices.begin(), vertices.end());
-  for (const DrawingPoint& p : vertices) Include(p);
+  std::string polygon = "<polygon stroke=\"black\" points=\"";
+  for (const DrawingPoint& p : vertices) {
+    polygon += Point(p) + " ";
+    Include(p);
+  }
+  polygons_.Write(polygon + "\"/>\n");
 }
 
 void SvgPicture::AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) {
-  lines_.emplace_back(p1, p2);
+  hatch_.Write("M" + Point(p1) + "L" + Point(p2));
   Include(p1);
   Include(p2);
 }
 
-std::string SvgPicture::Render() const {
+void SvgPicture::WriteTo(OutputFile& file) {
   const Bounds b = bounds_.minX > bounds_.maxX ? Bounds{0, 0, 1, 1} : bounds_;
   const double w = std::max(b.maxX - b.minX, 1e-9), h = std::max(b.maxY - b.minY, 1e-9);
   const double margin = std::max(w, h) * 0.02, stroke = std::max(w, h) / 1500;
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + Num(b.minX - margin) + " " +
-                    Num(-b.maxY - margin) + " " + Num(w + 2 * margin) + " " + Num(h + 2 * margin) +
-                    "\" width=\"1200\">\n<rect x=\"" + Num(b.minX - margin) + "\" y=\"" + Num(-b.maxY - margin) +
-                    "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n<g fill=\"none\" stroke-width=\"" +
-                    Num(stroke) + "\" stroke-linejoin=\"round\">\n";
-  std::string hatch = "<path stroke=\"#2060c0\" d=\"";
-  for (const auto& [p1, p2] : lines_) hatch += "M" + Point(p1) + "L" + Point(p2);
-  if (!lines_.empty()) svg += hatch + "\"/>\n";
-  for (const auto& polyline : polylines_) {
-    svg += "<polygon stroke=\"black\" points=\"";
-    for (const DrawingPoint& p : polyline) svg += Point(p) + " ";
-    svg += "\"/>\n";
+  file.Write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + Num(b.minX - margin) + " " +
+             Num(-b.maxY - margin) + " " + Num(w + 2 * margin) + " " + Num(h + 2 * margin) +
+             "\" width=\"1200\">\n<rect x=\"" + Num(b.minX - margin) + "\" y=\"" + Num(-b.maxY - margin) +
+             "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n<g fill=\"none\" stroke-width=\"" +
+             Num(stroke) + "\" stroke-linejoin=\"round\">\n");
+  const auto write = [&file](std::string_view bytes) { file.Write(bytes); };
+  if (!hatch_.Empty()) {
+    file.Write("<path stroke=\"#2060c0\" d=\"");
+    hatch_.ReadBack(write);
+    file.Write("\"/>\n");
   }
-  return svg + "</g>\n</svg>\n";
+  polygons_.ReadBack(write);
+  file.Write("</g>\n</svg>\n");
 }

@@ -1,17 +1,19 @@
 #pragma once
-// A picture of the lettering: keeps the geometry it is given and renders it
-// as SVG, Y up as in the drawing.
+// A picture of the lettering in SVG, Y up as in the drawing, written from
+// the geometry as it is drawn.
 
 #include <string>
-#include <vector>
 
+#include "cli/scratch_file.h"
+#include "dxf/output_file.h"
 #include "engine/drawing/drawing_sink.h"
 
 class SvgPicture : public DrawingSink {
  public:
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
-  std::string Render() const;
+  // The picture: the hatch lines under the contours, framed to the bounds.
+  void WriteTo(OutputFile& file);
 
  private:
   struct Bounds {
@@ -19,8 +21,11 @@ class SvgPicture : public DrawingSink {
   };
   void Include(const DrawingPoint& p);
 
-  std::vector<std::vector<DrawingPoint>> polylines_;
-  std::vector<std::pair<DrawingPoint, DrawingPoint>> lines_;
+  // The entities as they come, kept on disk so that memory stays flat
+  // however large the drawing: the hatch's path data and the contours'
+  // polygons, written out in that order once the bounds are known.
+  ScratchFile hatch_;
+  ScratchFile polygons_;
   Bounds bounds_{1, 1, 0, 0};  // empty while min > max
 };
 

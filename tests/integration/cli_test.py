@@ -289,6 +289,22 @@ class CliOnRealFonts(unittest.TestCase):
         self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
         self.assertTrue(os.path.exists(self.path("kept.dxf")))
 
+    def test_picture_is_written_through_scratch_files_that_go_away(self):
+        scratch = self.path("scratch")
+        os.mkdir(scratch)
+        environment = dict(os.environ, TMPDIR=scratch)
+        for args in (["--hatch", "--cross-hatch", "AB", "-o", "p.dxf", "--svg", "p.svg"],
+                     ["AB", "-o", "q.dxf", "--svg", self.path("no/such/dir/q.svg")],
+                     ["--font-file", self.path("missing.ttf"), "AB", "-o", "r.dxf", "--svg", "r.svg"]):
+            with self.subTest(args=args):
+                subprocess.run([SORVANE, *args], cwd=self.dir.name, capture_output=True, env=environment)
+                self.assertEqual(os.listdir(scratch), [])
+        with open(self.path("p.svg")) as f:
+            picture = f.read()
+        self.assertTrue(picture.startswith("<svg "))
+        self.assertTrue(picture.endswith("</g>\n</svg>\n"))
+        self.assertLess(picture.index('<path stroke="#2060c0"'), picture.index("<polygon"), "hatch under the contours")
+
     def test_blank_text_writes_nothing_and_fails_saying_so(self):
         for text in ["  ", "\n\n", " \n "]:
             with self.subTest(text=text):
@@ -353,11 +369,20 @@ class CliOnRealFonts(unittest.TestCase):
     def test_running_out_says_so_and_leaves_the_old_file(self):
         target = self.path("out.dxf")
         dense = ["--font", "IPAPGothic", "--height", "200", "--hatch", "--pitch", "0.00036", "-o", target, "A"]
+        # The drawing is made band by band and its picture is streamed through
+        # scratch files: a dense hatch and its picture fit in 100 MB of address
+        # space, where the picture alone once took several hundred.
+        with open(target, "w") as f:
+            f.write("old drawing")
+        pictured = subprocess.run([SORVANE, "--svg", "picture.svg", *dense], cwd=self.dir.name, capture_output=True,
+                                  text=True, preexec_fn=limited(resource.RLIMIT_AS, 100 << 20))
+        self.assertEqual(pictured.returncode, 0, pictured.stderr)
+        self.assertGreater(os.path.getsize(self.path("picture.svg")), 10 << 20)
+        os.remove(self.path("picture.svg"))
         cases = [
-            # The picture of a dense hatch holds every line: more than 100 MB of
-            # address space. The drawing alone is made band by band and does not.
-            ("memory", limited(resource.RLIMIT_AS, 100 << 20), ["--svg", "picture.svg"], ["out of memory"]),
             ("disk", limited(resource.RLIMIT_FSIZE, 1 << 20), [], [target, "File too large"]),
+            ("disk for the picture", limited(resource.RLIMIT_FSIZE, 1 << 20), ["--svg", "picture.svg"],
+             ["File too large"]),
         ]
         for name, limit, extra, messages in cases:
             with self.subTest(running_out_of=name):
