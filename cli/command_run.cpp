@@ -56,7 +56,7 @@ void Run(const CliOptions& options, std::FILE* notices) {
   WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
     SinkPair both(drawing, picture);
     LetterText(text, run, {*glyphs, options.svg ? static_cast<DrawingSink&>(both) : drawing, progress, layer, {},
-                           &told});
+                           &told, &told.Region()});
     told.Print(notices);
   });
   if (options.svg) WritePicture(Utf8Path(*options.svg), picture, output);

@@ -289,7 +289,11 @@ class BadOptions(unittest.TestCase):
             (["--miter-limit", "0.5"], "--miter-limit", "below 1"),
             (["--join", "bevel"], "--join", "round, miter or square"),
             (["--offset", "1e300"], "--offset", "overflow"),
-            (["--border", "-1e300"], "--border", "overflow"),
+            (["--border", "1e300"], "--border", "overflow"),
+            (["--border", "-1e300"], "--border", "not above 0"),
+            (["--border", "0"], "--border", "not above 0"),
+            (["--border", "1.5,-2"], "--border", "not above 0"),
+            (["--offset", "-60"], "--offset", "removes all of the lettering"),
         ]
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "out.dxf")
