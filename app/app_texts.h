@@ -21,6 +21,8 @@ inline constexpr std::u16string_view kConvertScale = u"1 ";
 inline constexpr std::u16string_view kEraseCommand = u"\x1b" u"ERASE SINGLE P ";
 inline constexpr std::u16string_view kCreatedMessage = u"DXFﾌｧｲﾙを作成しました. ";
 inline constexpr std::u16string_view kCreatedCaption = u"Sorvane2022";
+// The box that tells what the region left out of a drawing, a line each.
+inline constexpr std::u16string_view kRegionReportCaption = u"Sorvane";
 inline constexpr std::u16string_view kMissingFileMessage = u"DXFファイルの作成に失敗しました. ";
 inline constexpr std::u16string_view kMissingFileCaption = u"Sorvane";
 

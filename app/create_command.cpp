@@ -23,6 +23,7 @@
 #include "hostlink/reply_parse.h"
 #include "run/drawing_file.h"
 #include "run/lettering_run.h"
+#include "run/region_report.h"
 #include "run/text_check.h"
 
 namespace {
@@ -67,6 +68,14 @@ std::u16string OfferedSaveName(std::u16string_view text) {
   std::u16string name(text);
   std::ranges::replace_if(name, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
   return name + std::u16string(kSaveNameSuffix);
+}
+
+// The report's lines, naming each option as the window's error boxes do.
+std::u16string ReportText(const RegionReport& report) {
+  const auto windowName = [](LetteringOption option) { return Utf16ToUtf8(RowOf(option).windowName); };
+  std::u16string text;
+  for (const std::string& line : report.Lines(windowName)) text += (text.empty() ? u"" : u"\r\n") + Utf8ToUtf16(line);
+  return text;
 }
 
 }  // namespace
@@ -125,13 +134,18 @@ bool Application::TakeHostLayer() {
   return true;
 }
 
-// In host mode the host's frame is brought forward before every glyph.
+// In host mode the host's frame is brought forward before every glyph. What
+// the region left out is shown once the drawing is written, in both modes.
 void Application::DrawLettering(std::u16string_view text, RunOptions& options) {
+  RegionReport report;
   WriteDrawingFile(files_.OpenReplacement(values_.outputPath), environment_.codePage, [&](DrawingSink& sink) {
     RunPorts ports{glyphs_, sink, form_.Progress(), values_.currentLayer, {}, nullptr};
     if (!values_.dxfMode) ports.beforeGlyph = [this] { BringHostFrameForward(host_.desktop); };
+    ports.regionNotices = &report;
     LetterText(text, options, ports);
   });
+  const std::u16string told = ReportText(report);
+  if (!told.empty()) form_.ShowMessage(told, kRegionReportCaption);
 }
 
 void Application::InsertIntoHost(CreatePlace place) {

@@ -58,9 +58,9 @@ void Run(const CliOptions& options, std::FILE* notices) {
   WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
     if (picture) {
       SinkPair both(drawing, *picture);
-      LetterText(text, run, {*glyphs, both, progress, layer, {}, &told});
+      LetterText(text, run, {*glyphs, both, progress, layer, {}, &told, &told.Region()});
     } else {
-      LetterText(text, run, {*glyphs, drawing, progress, layer, {}, &told});
+      LetterText(text, run, {*glyphs, drawing, progress, layer, {}, &told, &told.Region()});
     }
     told.Print(notices);
   });

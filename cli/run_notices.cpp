@@ -26,9 +26,6 @@ void RunNotices::Print(std::FILE* out) const {
     PrintText(out, "sorvane: a contour of \"%s\" (U+%04X) reached the %zu-point limit and ends there; %s\n",
               CodePointToUtf8(code).c_str(), static_cast<unsigned>(code), kContourPointLimit, remedy.c_str());
   }
-  for (const auto& [code, vanished] : thinned_) {
-    PrintText(out, "sorvane: the offset %s \"%s\" (U+%04X): its strokes are thinner than twice the offset\n",
-              vanished ? "removes all of" : "removes parts of", CodePointToUtf8(code).c_str(),
-              static_cast<unsigned>(code));
-  }
+  const auto commandName = [](LetteringOption option) { return std::string(RowOf(option).commandName); };
+  for (const std::string& line : region_.Lines(commandName)) PrintText(out, "sorvane: %s\n", line.c_str());
 }

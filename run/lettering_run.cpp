@@ -30,7 +30,7 @@ void LayOut(std::u16string_view text, const RunOptions& options, GlyphHatch* hat
   std::optional<HarfBuzzShaper> shaper;
   if (options.layout.UsesShaping()) shaper.emplace(ports.glyphs);
   LayoutContext context{ports.glyphs, ports.sink,    ports.progress,           ports.layer,
-                        ports.beforeGlyph, hatch,    ports.notices,            options.layout,
+                        ports.beforeGlyph, hatch,    ports.layoutNotices,      options.layout,
                         shaper ? &*shaper : nullptr, region};
   OutlineParams params = options.params;
   params.hatchWanted = params.hatchWanted && hatch;
@@ -50,7 +50,7 @@ void LetterText(std::u16string_view text, RunOptions& options, const RunPorts& p
   GlyphHatch* hatch = options.hatch ? &*options.hatch : nullptr;
   LayOut(text, options, hatch, ports, region ? &*region : nullptr,
          [&](const OutlineParams& params, const LayoutContext& context) {
-           if (region) region->Draw(params, context, ports.notices);
+           if (region) region->Draw(params, context, ports.regionNotices);
          });
 }
 

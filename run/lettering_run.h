@@ -14,9 +14,6 @@
 #include "engine/region/lettering_region.h"
 #include "run/run_options.h"
 
-// What the layout's limits and an inward offset left out, told to the front end.
-class LetteringNotices : public LayoutNotices, public RegionNotices {};
-
 // What a run letters with and into.
 struct RunPorts {
   GlyphSource& glyphs;
@@ -25,8 +22,10 @@ struct RunPorts {
   std::u16string layer = u"0";
   // Runs before every glyph (the window brings the host forward); may be empty.
   std::function<void()> beforeGlyph;
-  // May be null: the notices are then not told.
-  LetteringNotices* notices = nullptr;
+  // What the layout's limits and the region left out; either may be null,
+  // and is then not told.
+  LayoutNotices* layoutNotices = nullptr;
+  RegionNotices* regionNotices = nullptr;
 };
 
 // Lays the text out glyph by glyph (a newline starts a line or a column),

@@ -37,7 +37,7 @@ std::optional<RegionOptions> ReadRegion(const LetteringTexts& t) {
   region.join = ReadAs(kJoin, [&] { return ReadOffsetJoin(t.join); });
   region.miterLimit = ReadAs(kMiterLimit, [&] { return ReadMiterLimit(t.miterLimit); });
   for (const std::u16string& border : ListValues(t.borders)) {
-    region.borders.push_back(ReadAs(kBorders, [&] { return ReadRegionDistance(border); }));
+    region.borders.push_back(ReadAs(kBorders, [&] { return ReadBorderDistance(border); }));
   }
   if (!region.Any()) return std::nullopt;
   return region;
@@ -88,7 +88,7 @@ void CheckOptionText(LetteringOption option, std::u16string_view text) {
       ReadMiterLimit(text);
       break;
     case kBorders:
-      for (const std::u16string& value : ListValues(text)) ReadRegionDistance(value);
+      for (const std::u16string& value : ListValues(text)) ReadBorderDistance(value);
       break;
     default:  // a flag has no text
       break;

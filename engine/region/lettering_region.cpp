@@ -8,16 +8,18 @@
 #include <optional>
 
 #include "engine/region/contour_order.h"
-#include "engine/region/offset_survival.h"
 #include "engine/region/polygon_grid.h"
 #include "engine/region/region_hatch.h"
 #include "engine/region/shape_clusters.h"
+#include "engine/region/small_pieces.h"
 
-// The grid and offset style of one run, fixed once the glyphs are known.
+// The grid, offset style and size limits of one run, fixed once the glyphs
+// are known.
 struct LetteringRegion::Plan {
   PolygonGrid grid;
   OffsetStyle style;
-  std::vector<DrawingContours> shapes;  // one per glyph
+  PieceLimits limits;
+  long double smallestPiece = 0;  // the side of the square a piece must cover
 };
 
 namespace {
@@ -36,9 +38,24 @@ long double ArcChords(long double delta, long double t) {
   return 2 * std::numbers::pi_v<long double> / std::acos(1 - y / r);
 }
 
-void CheckDistance(RegionDistance option, long double delta, const PolygonGrid& grid, const PlaneBounds& bounds,
-                   const OffsetStyle& style) {
-  if (!GridHolds(grid, bounds, delta)) {
+// How far from its contour an offset by 1 reaches at a corner: a round join
+// by 1, a square one by the corner's half diagonal, a miter cut at `limit`
+// by the far end of its cut.
+long double JoinReach(const OffsetStyle& style) {
+  switch (style.join) {
+    case OffsetJoin::kMiter:
+      return std::hypot(1.0L, static_cast<long double>(style.miterLimit));
+    case OffsetJoin::kSquare:
+      return std::numbers::sqrt2_v<long double>;
+    case OffsetJoin::kRound:
+      break;
+  }
+  return 1;
+}
+
+void CheckDistance(RegionDistance option, long double delta, long double reach, const PolygonGrid& grid,
+                   const PlaneBounds& bounds, const OffsetStyle& style) {
+  if (!GridHolds(grid, bounds, reach * JoinReach(style))) {
     throw RegionDistanceError(option, Number(delta) + " is too large for lettering " + Number(bounds.Height()) +
                                           " high: the coordinates would overflow the polygon library's range");
   }
@@ -49,20 +66,64 @@ void CheckDistance(RegionDistance option, long double delta, const PolygonGrid& 
   }
 }
 
-// The shapes merged and, when `delta` is given, offset: group by group of
-// shapes that can meet, the groups' results side by side.
-DrawingContours MergedAndOffset(const std::vector<DrawingContours>& shapes, std::optional<long double> delta,
-                                const OffsetStyle& style, const PolygonGrid& grid) {
-  DrawingContours out;
-  std::vector<DrawingContours> group;
-  for (const std::vector<std::size_t>& cluster : ShapeClusters(shapes, delta ? std::max(*delta, 0.0L) : 0)) {
-    group.clear();
-    for (std::size_t i : cluster) group.push_back(shapes[i]);
-    DrawingContours merged = UniteShapes(group, grid);
-    if (delta) merged = OffsetRegion(merged, *delta, style, grid);
-    std::move(merged.begin(), merged.end(), std::back_inserter(out));
+// A ring nearer to the letters than the polygons' own tolerance would lie on them.
+void CheckBorderApart(long double border, const OffsetStyle& style) {
+  if (!(border > style.arcTolerance)) {
+    throw RegionDistanceError(RegionDistance::kBorder,
+                              Number(border) + " is not beyond the tolerance the rings are computed to (" +
+                                  Number(style.arcTolerance) + ")");
   }
-  return out;
+}
+
+// The shapes merged and, when `delta` is given, offset: group by group of
+// shapes that can meet, one region per group. A group longer than high is
+// swept along its length.
+std::vector<DrawingContours> MergedAndOffset(const std::vector<DrawingContours>& shapes,
+                                             std::optional<long double> delta, const OffsetStyle& style,
+                                             const PolygonGrid& grid) {
+  std::vector<DrawingContours> regions;
+  std::vector<DrawingContours> group;
+  const long double reach = delta ? std::max(*delta, 0.0L) * JoinReach(style) : 0;
+  for (const std::vector<std::size_t>& cluster : ShapeClusters(shapes, reach)) {
+    group.clear();
+    PlaneBounds bounds = BoundsOf(shapes[cluster.front()]);
+    for (std::size_t i : cluster) {
+      group.push_back(shapes[i]);
+      bounds = Union(bounds, BoundsOf(shapes[i]));
+    }
+    PolygonGrid swept = grid;
+    swept.transposed = bounds.Width() > bounds.Height();
+    DrawingContours merged = UniteShapes(group, swept);
+    if (delta) merged = OffsetRegion(merged, *delta, style, swept);
+    regions.push_back(std::move(merged));
+  }
+  return regions;
+}
+
+DrawingContours Joined(std::vector<DrawingContours> regions) {
+  DrawingContours all;
+  for (DrawingContours& region : regions) std::move(region.begin(), region.end(), std::back_inserter(all));
+  OrderLeftToRight(all);
+  return all;
+}
+
+std::size_t DropSmallPieces(std::vector<DrawingContours>& regions, const PieceLimits& limits) {
+  std::size_t dropped = 0;
+  for (DrawingContours& region : regions) dropped += DropSmallPieces(region, limits);
+  std::erase_if(regions, [](const DrawingContours& region) { return region.empty(); });
+  return dropped;
+}
+
+// Each border once, in the order given; a distance within the tolerance of
+// an earlier one would draw the same ring again.
+std::vector<long double> DistinctBorders(const std::vector<long double>& borders, long double tolerance) {
+  std::vector<long double> distinct;
+  for (long double border : borders) {
+    if (std::ranges::none_of(distinct, [&](long double d) { return std::fabs(d - border) <= tolerance; })) {
+      distinct.push_back(border);
+    }
+  }
+  return distinct;
 }
 
 void DrawContours(const DrawingContours& contours, const LayoutContext& context) {
@@ -71,48 +132,84 @@ void DrawContours(const DrawingContours& contours, const LayoutContext& context)
 
 }  // namespace
 
+void LetteringRegion::Add(GlyphShape glyph) {
+  if (glyph.contours.empty()) return;
+  shapes_.push_back(std::move(glyph.contours));
+  codes_.push_back(glyph.code);
+  flatteningError_ = std::max(flatteningError_, glyph.flatteningError);
+}
+
 LetteringRegion::Plan LetteringRegion::MakePlan() const {
   Plan plan;
   PlaneBounds bounds;
-  long double flattening = 0;
-  for (const GlyphShape& glyph : glyphs_) {
-    if (glyph.contours.empty()) continue;
-    bounds = plan.shapes.empty() ? BoundsOf(glyph.contours) : Union(bounds, BoundsOf(glyph.contours));
-    plan.shapes.push_back(glyph.contours);
-    flattening = std::max(flattening, glyph.flatteningError);
+  long double letterHeight = 0;
+  for (const DrawingContours& shape : shapes_) {
+    const PlaneBounds own = BoundsOf(shape);
+    bounds = &shape == &shapes_.front() ? own : Union(bounds, own);
+    letterHeight = std::max(letterHeight, own.Height());
   }
   plan.grid = GridForLettering(bounds);
   const long double height = bounds.Height() > 0 ? bounds.Height() : 1;
   plan.style = {options_.join, options_.miterLimit,
-                std::max(flattening / kArcToleranceDivisor, kMinArcTolerance * height)};
-  if (options_.offset) CheckDistance(RegionDistance::kOffset, *options_.offset, plan.grid, bounds, plan.style);
-  for (long double border : options_.borders) CheckDistance(RegionDistance::kBorder, border, plan.grid, bounds, plan.style);
+                std::max(flatteningError_ / kArcToleranceDivisor, kMinArcTolerance * height)};
+  plan.smallestPiece = kSmallestPiece * (letterHeight > 0 ? letterHeight : height);
+  plan.limits = {plan.style.arcTolerance, plan.smallestPiece * plan.smallestPiece};
+  const long double grown = options_.offset ? std::max(*options_.offset, 0.0L) : 0;
+  if (options_.offset) CheckDistance(RegionDistance::kOffset, *options_.offset, grown, plan.grid, bounds, plan.style);
+  for (long double border : options_.borders) {
+    CheckBorderApart(border, plan.style);
+    CheckDistance(RegionDistance::kBorder, border, grown + border, plan.grid, bounds, plan.style);
+  }
   return plan;
 }
 
 void LetteringRegion::CheckDistances() const { MakePlan(); }
 
-void LetteringRegion::TellThinned(const Plan& plan, RegionNotices& notices) const {
-  for (const GlyphShape& glyph : glyphs_) {
-    if (glyph.contours.empty()) continue;
-    const OffsetSurvival survival = SurvivalOf(glyph.contours, *options_.offset, plan.style, plan.grid);
-    if (survival != OffsetSurvival::kWhole) notices.GlyphThinned(glyph.code, survival == OffsetSurvival::kNone);
+// A character counts as losing a part where the part is larger than a piece
+// the drawing keeps and its edge lies beyond the outline's own flattening.
+void LetteringRegion::TellLosses(const Plan& plan, RegionNotices& notices) const {
+  const long double tolerance = flatteningError_ + plan.style.arcTolerance;
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    const GlyphLoss loss = LossOf(shapes_[i], *options_.offset, plan.style, plan.grid, tolerance, plan.limits.minArea);
+    if (loss.Any()) notices.GlyphThinned(codes_[i], loss);
+  }
+}
+
+// The letters as the region draws them, one region per group of glyphs that
+// meet: merged, offset, pieces too small to cut left out.
+std::vector<DrawingContours> LetteringRegion::Letters(const Plan& plan, RegionNotices* notices) const {
+  std::vector<DrawingContours> letters = MergedAndOffset(shapes_, options_.offset, plan.style, plan.grid);
+  if (!options_.offset) return letters;
+  const std::size_t dropped = DropSmallPieces(letters, plan.limits);
+  if (letters.empty()) {
+    throw RegionDistanceError(RegionDistance::kOffset, Number(*options_.offset) +
+                                                           " removes all of the lettering: no stroke is thicker "
+                                                           "than twice the offset");
+  }
+  if (notices && dropped > 0) notices->PiecesLeftOut(RegionDistance::kOffset, *options_.offset, dropped, plan.smallestPiece);
+  if (notices && *options_.offset < 0) TellLosses(plan, *notices);
+  return letters;
+}
+
+// Each ring grows the final letters, so it keeps its distance from what is drawn.
+void LetteringRegion::DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters,
+                                const LayoutContext& context, RegionNotices* notices) const {
+  for (long double border : DistinctBorders(options_.borders, plan.style.arcTolerance)) {
+    std::vector<DrawingContours> ring = MergedAndOffset(letters, border, plan.style, plan.grid);
+    const std::size_t dropped = DropSmallPieces(ring, plan.limits);
+    if (notices && dropped > 0) notices->PiecesLeftOut(RegionDistance::kBorder, border, dropped, plan.smallestPiece);
+    DrawContours(Joined(std::move(ring)), context);
   }
 }
 
 void LetteringRegion::Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const {
+  if (shapes_.empty()) return;
   const Plan plan = MakePlan();
-  if (plan.shapes.empty()) return;
+  const std::vector<DrawingContours> letters = Letters(plan, notices);
   if (options_.ReplacesGlyphs()) {
-    DrawingContours letters = MergedAndOffset(plan.shapes, options_.offset, plan.style, plan.grid);
-    OrderLeftToRight(letters);
-    if (params.contoursWanted) DrawContours(letters, context);
-    if (params.hatchWanted) HatchRegion(letters, params, *context.hatch, context.layer, context.sink);
-    if (notices && options_.offset && *options_.offset < 0) TellThinned(plan, *notices);
+    const DrawingContours drawn = Joined(letters);
+    if (params.contoursWanted) DrawContours(drawn, context);
+    if (params.hatchWanted) HatchRegion(drawn, params, *context.hatch, context.layer, context.sink);
   }
-  for (long double border : options_.borders) {
-    DrawingContours ring = MergedAndOffset(plan.shapes, border, plan.style, plan.grid);
-    OrderLeftToRight(ring);
-    DrawContours(ring, context);
-  }
+  DrawRings(plan, letters, context, notices);
 }

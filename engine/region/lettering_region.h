@@ -11,6 +11,7 @@
 #include "engine/fields/errors.h"
 #include "engine/layout/glyph_shapes.h"
 #include "engine/outline/outline_params.h"
+#include "engine/region/glyph_loss.h"
 #include "engine/region/region_options.h"
 #include "engine/layout/text_layout.h"
 
@@ -25,11 +26,15 @@ class RegionDistanceError : public ArithmeticError {
   RegionDistance distance;
 };
 
-// What an inward offset did to the characters.
+// What the region left out of the drawing.
 class RegionNotices {
  public:
   virtual ~RegionNotices() = default;
-  virtual void GlyphThinned(char32_t code, bool vanished) = 0;
+  // An inward offset removed parts of a character, or all of it.
+  virtual void GlyphThinned(char32_t code, const GlyphLoss& loss) = 0;
+  // `count` pieces of the offset lettering or of the ring at `distance`,
+  // smaller than a square `smallest` wide, were left out.
+  virtual void PiecesLeftOut(RegionDistance from, long double distance, std::size_t count, long double smallest) = 0;
 };
 
 // A round join's arc is cut into at most this many chords per full turn;
@@ -52,21 +57,28 @@ class LetteringRegion final : public GlyphShapes {
 
   const RegionOptions& Options() const { return options_; }
   bool ReplacesGlyphs() const override { return options_.ReplacesGlyphs(); }
-  void Add(GlyphShape glyph) override { glyphs_.push_back(std::move(glyph)); }
+  void Add(GlyphShape glyph) override;
 
   // After the layout, before the drawing is ended: the letters (when they are
   // replaced: their contours when contours are wanted, their hatch when hatch
-  // is), then the rings. Throws RegionDistanceError, before drawing anything,
-  // for an offset or border the polygon grid cannot hold.
+  // is), then a ring around the final letters at each distinct border
+  // distance. Throws RegionDistanceError, before drawing anything, for an
+  // offset or border the polygon grid cannot hold, for a border closer than
+  // the region's tolerance and for an offset that removes every letter.
   void Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const;
-  // The same refusal alone, drawing nothing.
+  // The refusals that the glyphs' places decide, alone, drawing nothing.
   void CheckDistances() const;
 
  private:
   struct Plan;
   Plan MakePlan() const;
-  void TellThinned(const Plan& plan, RegionNotices& notices) const;
+  std::vector<DrawingContours> Letters(const Plan& plan, RegionNotices* notices) const;
+  void TellLosses(const Plan& plan, RegionNotices& notices) const;
+  void DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters, const LayoutContext& context,
+                 RegionNotices* notices) const;
 
   RegionOptions options_;
-  std::vector<GlyphShape> glyphs_;
+  std::vector<DrawingContours> shapes_;  // one per glyph with contours, in layout order
+  std::vector<char32_t> codes_;          // the character of each shape
+  long double flatteningError_ = 0;      // the largest of the glyphs'
 };

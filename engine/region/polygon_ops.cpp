@@ -2,25 +2,32 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 ClipperLib::IntPoint ToGrid(const DrawingPoint& p, const PolygonGrid& grid) {
-  return {std::llround((p.x - grid.originX) * grid.unitsPerDrawingUnit),
-          std::llround((p.y - grid.originY) * grid.unitsPerDrawingUnit)};
+  const ClipperLib::cInt x = std::llround((p.x - grid.originX) * grid.unitsPerDrawingUnit);
+  const ClipperLib::cInt y = std::llround((p.y - grid.originY) * grid.unitsPerDrawingUnit);
+  return grid.transposed ? ClipperLib::IntPoint{y, x} : ClipperLib::IntPoint{x, y};
 }
 
 DrawingPoint FromGrid(const ClipperLib::IntPoint& p, const PolygonGrid& grid) {
-  return {static_cast<long double>(p.X) / grid.unitsPerDrawingUnit + grid.originX,
-          static_cast<long double>(p.Y) / grid.unitsPerDrawingUnit + grid.originY, 0};
+  const ClipperLib::cInt x = grid.transposed ? p.Y : p.X;
+  const ClipperLib::cInt y = grid.transposed ? p.X : p.Y;
+  return {static_cast<long double>(x) / grid.unitsPerDrawingUnit + grid.originX,
+          static_cast<long double>(y) / grid.unitsPerDrawingUnit + grid.originY, 0};
 }
 
+// Swapping x and y mirrors the plane; the contours are reversed both ways so
+// that they keep their turning sense on either side.
 ClipperLib::Paths ToPaths(const DrawingContours& contours, const PolygonGrid& grid) {
   ClipperLib::Paths paths(contours.size());
   for (std::size_t i = 0; i < contours.size(); ++i) {
     paths[i].reserve(contours[i].size());
     for (const DrawingPoint& p : contours[i]) paths[i].push_back(ToGrid(p, grid));
+    if (grid.transposed) ClipperLib::ReversePath(paths[i]);
   }
   return paths;
 }
@@ -30,6 +37,7 @@ DrawingContours FromPaths(const ClipperLib::Paths& paths, const PolygonGrid& gri
   for (std::size_t i = 0; i < paths.size(); ++i) {
     contours[i].reserve(paths[i].size());
     for (const ClipperLib::IntPoint& p : paths[i]) contours[i].push_back(FromGrid(p, grid));
+    if (grid.transposed) std::reverse(contours[i].begin(), contours[i].end());
   }
   return contours;
 }
@@ -44,16 +52,10 @@ ClipperLib::Paths EvenOddShape(const DrawingContours& shape, const PolygonGrid& 
   return out;
 }
 
+// Miter joins are built by MiterGrown: the library squares a long miter off
+// at the offset's distance and takes every limit below 2 as 2.
 ClipperLib::JoinType JoinOf(OffsetJoin join) {
-  switch (join) {
-    case OffsetJoin::kMiter:
-      return ClipperLib::jtMiter;
-    case OffsetJoin::kSquare:
-      return ClipperLib::jtSquare;
-    case OffsetJoin::kRound:
-      break;
-  }
-  return ClipperLib::jtRound;
+  return join == OffsetJoin::kSquare ? ClipperLib::jtSquare : ClipperLib::jtRound;
 }
 
 }  // namespace
@@ -85,8 +87,86 @@ ClipperLib::Path Frame(const ClipperLib::Paths& paths, ClipperLib::cInt margin) 
           {b.left - margin, b.bottom + margin}};
 }
 
+struct Vector {
+  double x, y;
+};
+
+Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y}; }
+Vector operator*(double k, Vector v) { return {k * v.x, k * v.y}; }
+double Dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y; }
+double Cross(Vector a, Vector b) { return a.x * b.y - a.y * b.x; }
+// A quarter turn counter-clockwise: an edge's direction from its outward normal.
+Vector Along(Vector normal) { return {-normal.y, normal.x}; }
+
+// The outward normal of the edge from a to b of a counter-clockwise contour.
+Vector UnitNormal(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+  const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+  const double length = std::hypot(dx, dy);
+  return {dy / length, -dx / length};
+}
+
+ClipperLib::IntPoint Moved(const ClipperLib::IntPoint& p, Vector by) {
+  return {p.X + std::llround(by.x), p.Y + std::llround(by.y)};
+}
+
+// The points of one vertex's miter join, the edge before it having outward
+// normal `before` and the edge after it `after`. A corner whose miter point
+// lies further than limit * delta from the vertex is cut, at that distance,
+// by a line across its bisector.
+void AddMiterCorner(const ClipperLib::IntPoint& p, Vector before, Vector after, double delta, double limit,
+                    ClipperLib::Path& out) {
+  const double cosTurn = Dot(before, after);
+  const double halfCos = std::sqrt(std::max(0.0, (1 + cosTurn) / 2));  // cosine of half the turn
+  if (halfCos * limit >= 1) {
+    out.push_back(Moved(p, (delta / (1 + cosTurn)) * (before + after)));
+    return;
+  }
+  const double halfSin = std::sqrt(std::max(0.0, (1 - cosTurn) / 2));
+  const double along = delta * (limit - halfCos) / halfSin;
+  out.push_back(Moved(p, delta * before + along * Along(before)));
+  out.push_back(Moved(p, delta * after + -along * Along(after)));
+}
+
+// One counter-clockwise path grown by delta > 0 with miter joins, raw: at a
+// concave vertex it runs back through the vertex, so that the union of the
+// raw paths under the positive rule is the grown region (as the library's
+// own offset builds it).
+ClipperLib::Path MiterPath(ClipperLib::Path path, double delta, double limit) {
+  path.erase(std::unique(path.begin(), path.end()), path.end());
+  while (path.size() > 1 && path.front() == path.back()) path.pop_back();
+  const std::size_t n = path.size();
+  if (n < 3) return {};
+  std::vector<Vector> normals(n);  // normals[i]: of the edge from vertex i to vertex i + 1
+  for (std::size_t i = 0; i < n; ++i) normals[i] = UnitNormal(path[i], path[(i + 1) % n]);
+  ClipperLib::Path out;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector before = normals[(i + n - 1) % n], after = normals[i];
+    const double turn = Cross(before, after);
+    if (std::fabs(turn * delta) < 1 && Dot(before, after) > 0) {
+      out.push_back(Moved(path[i], delta * before));  // straight on, within a grid unit
+    } else if (turn < 0) {
+      out.push_back(Moved(path[i], delta * before));
+      out.push_back(path[i]);
+      out.push_back(Moved(path[i], delta * after));
+    } else {
+      AddMiterCorner(path[i], before, after, delta, limit, out);
+    }
+  }
+  return out;
+}
+
+ClipperLib::Paths MiterGrown(const ClipperLib::Paths& paths, double delta, double limit) {
+  ClipperLib::Clipper clipper;
+  for (const ClipperLib::Path& path : paths) clipper.AddPath(MiterPath(path, delta, limit), ClipperLib::ptSubject, true);
+  ClipperLib::Paths out;
+  clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftPositive, ClipperLib::pftPositive);
+  return out;
+}
+
+// The paths (outer ones counter-clockwise, holes clockwise) grown by delta > 0.
 ClipperLib::Paths Grown(const ClipperLib::Paths& paths, double delta, const OffsetStyle& style, double arcTolerance) {
-  ClipperLib::ClipperOffset offset(style.miterLimit, arcTolerance);
+  if (style.join == OffsetJoin::kMiter) return MiterGrown(paths, delta, style.miterLimit);
+  ClipperLib::ClipperOffset offset(2, arcTolerance);
   offset.AddPaths(paths, JoinOf(style.join), ClipperLib::etClosedPolygon);
   ClipperLib::Paths out;
   offset.Execute(out, delta);
@@ -125,4 +205,13 @@ DrawingContours OffsetRegion(const DrawingContours& region, long double delta, c
   const ClipperLib::Paths paths = ToPaths(region, grid);
   return FromPaths(onGrid < 0 ? Shrunk(paths, onGrid, style, arcTolerance) : Grown(paths, onGrid, style, arcTolerance),
                    grid);
+}
+
+DrawingContours RegionDifference(const DrawingContours& a, const DrawingContours& b, const PolygonGrid& grid) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(ToPaths(a, grid), ClipperLib::ptSubject, true);
+  clipper.AddPaths(ToPaths(b, grid), ClipperLib::ptClip, true);
+  ClipperLib::Paths out;
+  clipper.Execute(ClipperLib::ctDifference, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  return FromPaths(out, grid);
 }

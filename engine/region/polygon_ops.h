@@ -12,19 +12,23 @@ enum class OffsetJoin { kRound, kMiter, kSquare };
 
 struct OffsetStyle {
   OffsetJoin join = OffsetJoin::kRound;
-  // A miter corner reaching further than this times the offset is squared off
-  // at the offset's distance instead.
+  // A miter corner reaching further than this times the offset from its
+  // vertex is squared off at that distance, across the corner's bisector.
   double miterLimit = 2;
   // How far the chords of a round join may stray from the arc, drawing units.
   long double arcTolerance = 0;
 };
 
 // The library computes on an integer grid: drawing point p lies at
-// round((p - origin) * unitsPerDrawingUnit).
+// round((p - origin) * unitsPerDrawingUnit). Its sweep runs along the grid's
+// y axis and keeps every edge that a sweep line crosses in one list, so a
+// long line of text swept across its length costs the square of its length;
+// a transposed grid swaps x and y, so that such a line is swept along it.
 struct PolygonGrid {
   long double originX = 0;
   long double originY = 0;
   long double unitsPerDrawingUnit = 1;
+  bool transposed = false;
 };
 
 // The largest |coordinate| on the grid that the library computes with exactly:
@@ -42,3 +46,6 @@ DrawingContours UniteShapes(std::span<const DrawingContours> shapes, const Polyg
 // a negative delta), oriented the same way.
 DrawingContours OffsetRegion(const DrawingContours& region, long double delta, const OffsetStyle& style,
                              const PolygonGrid& grid);
+
+// What of region `a` lies outside region `b` (both as UniteShapes gives them).
+DrawingContours RegionDifference(const DrawingContours& a, const DrawingContours& b, const PolygonGrid& grid);

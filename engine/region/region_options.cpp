@@ -14,6 +14,12 @@ std::string Quoted(std::u16string_view text) { return "'" + Utf16ToUtf8(text) + 
 
 long double ReadRegionDistance(std::u16string_view text) { return ParseFiniteField(text); }
 
+long double ReadBorderDistance(std::u16string_view text) {
+  const long double value = ParseFiniteField(text);
+  if (!(value > 0)) throw ConversionError(Quoted(text) + " is not above 0: a border is a ring outside the letters");
+  return value;
+}
+
 double ReadMiterLimit(std::u16string_view text) {
   const long double value = ParseFiniteField(text);
   if (!(value >= 1)) throw ConversionError(Quoted(text) + " is below 1: a miter limit is 1 or more");

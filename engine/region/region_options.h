@@ -23,6 +23,8 @@ struct RegionOptions {
 // Readers of the option texts; each throws ConversionError quoting the text.
 // A distance is a finite number.
 long double ReadRegionDistance(std::u16string_view text);
+// A border is a distance above 0: a ring lies outside the letters.
+long double ReadBorderDistance(std::u16string_view text);
 // A miter limit is a finite number of 1 or more (a miter is never shorter
 // than the offset).
 double ReadMiterLimit(std::u16string_view text);

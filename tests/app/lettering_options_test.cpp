@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MiterLimitBelowOne", With(&LetteringTexts::miterLimit, u"0.5"),
                     "留め限度: '0.5' is below 1"},
         RefusedCase{"MiterLimitNotANumber", With(&LetteringTexts::miterLimit, u"x"), "留め限度: "},
-        RefusedCase{"SecondBorderNotANumber", With(&LetteringTexts::borders, u"1, x"), "縁取り: 'x'"}),
+        RefusedCase{"SecondBorderNotANumber", With(&LetteringTexts::borders, u"1, x"), "縁取り: 'x'"},
+        RefusedCase{"BorderZero", With(&LetteringTexts::borders, u"0"), "縁取り: '0' is not above 0"},
+        RefusedCase{"SecondBorderNegative", With(&LetteringTexts::borders, u"1.5,-3"), "縁取り: '-3' is not above 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LetteringOptions, DefaultsAreTodaysLettering) {
@@ -211,7 +213,31 @@ TEST_F(OptionsWindowTest, OffsetAndBorderDrawTheRing) {
   double plainWidest = 0;
   for (const ReadEntity& polyline : plain) plainWidest = std::max(plainWidest, width(polyline));
   EXPECT_NEAR(widths[0], plainWidest + 2 * 0.5, 0.05) << "the letter grown by the offset each side";
-  EXPECT_NEAR(widest, plainWidest + 2 * 2, 0.05) << "the ring: the border distance each side";
+  EXPECT_NEAR(widest, plainWidest + 2 * (0.5 + 2), 0.05) << "the ring: the border distance out from the grown letter";
+}
+
+// What the offset removed is told in a box of its own once the file is
+// written, naming the option as the window does; a run that removes nothing
+// shows only the usual box.
+TEST_F(OptionsWindowTest, RemovedPartsAreShownAfterTheRun) {
+  LetteringTexts options = DefaultLetteringTexts();
+  options.offset = u"-0.3";
+  ChooseOptions(options);
+  form_.messages.clear();
+  Letter(u"AV", "thinned.dxf");
+  ASSERT_EQ(form_.messages.size(), 2u);
+  EXPECT_EQ(form_.messages[0].caption, u"Sorvane");
+  const std::string told = Utf16ToUtf8(form_.messages[0].text);
+  EXPECT_NE(told.find("ｵﾌｾｯﾄ removes"), std::string::npos) << told;
+  EXPECT_NE(told.find("of \"A\""), std::string::npos) << told;
+  EXPECT_EQ(form_.messages[1].caption, u"Sorvane2022");
+  form_.messages.clear();
+  options.offset = u"1";
+  ChooseOptions(options);
+  form_.messages.clear();
+  Letter(u"AV", "grown.dxf");
+  ASSERT_EQ(form_.messages.size(), 1u);
+  EXPECT_EQ(form_.messages[0].caption, u"Sorvane2022");
 }
 
 // Two lines set vertically: two columns side by side, each taller than wide.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "engine/region/contour_order.h"
@@ -96,6 +97,16 @@ TEST(ShapeClusters, ShapesThatAGrowthCouldJoinShareAGroup) {
   EXPECT_EQ(ShapeClusters(shapes, -2), (Groups{{0, 1, 3}, {2}}));
 }
 
+TEST(ShapeClusters, LinesApartAreGroupsOfTheirOwnThoughTheyShareColumns) {
+  // Two lines of two boxes, 5 apart vertically; the boxes of a line 2 apart.
+  const std::vector<Shape> shapes = {{Box(0, 20, 10, 30)}, {Box(12, 20, 22, 30)}, {Box(0, 0, 10, 15)},
+                                     {Box(12, 0, 22, 15)}};
+  using Groups = std::vector<std::vector<std::size_t>>;
+  EXPECT_EQ(ShapeClusters(shapes, 0), (Groups{{0}, {2}, {1}, {3}}));  // at one left edge, in the given order
+  EXPECT_EQ(ShapeClusters(shapes, 1.5), (Groups{{0, 1}, {2, 3}}));
+  EXPECT_EQ(ShapeClusters(shapes, 3), (Groups{{0, 2, 1, 3}}));
+}
+
 TEST(ContourOrder, LeftToRightByLeftmostPointEachStartingThere) {
   DrawingContours contours = {Box(20, 0, 30, 10), Box(0, 5, 10, 10), Box(0, 0, 5, 4)};
   OrderLeftToRight(contours);
@@ -180,19 +191,52 @@ TEST(RoundJoin, ChordsStrayFromTheArcByNoMoreThanTheTolerance) {
   EXPECT_LT(ring.size(), 2 * leastPerTurn + 8);
 }
 
-TEST(MiterJoin, ACornerBeyondTheLimitIsSquaredOffAtTheDistance) {
-  // A spike with a tip angle of about 11 degrees: its miter would reach ~10 times the distance.
+TEST(MiterJoin, ACornerBeyondTheLimitIsSquaredOffAtTheLimitTimesTheDistance) {
+  // A spike with a tip angle of about 5.7 degrees: its miter reaches 20.02 times the distance.
   const DrawingContour spike = {{0, 0, 0}, {20, 1, 0}, {0, 2, 0}};
   const DrawingPoint tip{20, 1, 0};
-  auto reach = [&](double limit) {
-    const DrawingContours grown = OffsetRegion({spike}, 1, {OffsetJoin::kMiter, limit, 0}, kGrid);
-    long double far = 0;
-    for (const DrawingContour& c : grown)
-      for (const DrawingPoint& p : c) far = std::max(far, p.x - tip.x);
-    return far;
-  };
-  EXPECT_NEAR(reach(2), 1, 1e-4);
-  EXPECT_GT(reach(50), 9);
+  const long double fullMiter = std::hypot(20.0L, 1.0L);
+  for (const double limit : {1.0, 1.5, 2.0, 3.0, 50.0}) {
+    for (const bool transposed : {false, true}) {
+      PolygonGrid grid = kGrid;
+      grid.transposed = transposed;
+      const DrawingContours grown = OffsetRegion({spike}, 1, {OffsetJoin::kMiter, limit, 0}, grid);
+      long double far = 0;
+      for (const DrawingContour& c : grown)
+        for (const DrawingPoint& p : c) far = std::max(far, p.x - tip.x);
+      EXPECT_NEAR(far, std::min<long double>(limit, fullMiter), 1e-4) << limit << " " << transposed;
+    }
+  }
+}
+
+TEST(MiterJoin, ARightAngleKeepsItsMiterFromALimitOfTheSquareRootOfTwo) {
+  const long double cut = 196 - 16 * (3 - 2 * std::numbers::sqrt2_v<long double>);  // squared at the distance
+  const long double atLimit = 196 - 4 * std::pow(2 * (std::numbers::sqrt2_v<long double> - 1.2L), 2);
+  for (const auto& [limit, area] : {std::pair{1.0, cut}, {1.2, atLimit}, {1.5, 196.0L}, {2.0, 196.0L}}) {
+    const DrawingContours grown = OffsetRegion({Box(0, 0, 10, 10)}, 2, {OffsetJoin::kMiter, limit, 0}, kGrid);
+    EXPECT_NEAR(TotalArea(grown), area, 1e-3) << limit;
+  }
+}
+
+TEST(PolygonGrid, ATransposedGridGivesTheSameRegion) {
+  const std::vector<Shape> shapes = {{Box(0, 0, 10, 10), Box(2, 2, 8, 8)}, {Box(9, 0, 30, 3)}};
+  PolygonGrid transposed = kGrid;
+  transposed.transposed = true;
+  for (const OffsetJoin join : {OffsetJoin::kRound, OffsetJoin::kMiter, OffsetJoin::kSquare}) {
+    for (const long double delta : {1.5L, -0.5L}) {
+      const OffsetStyle style{join, 2, 0.001};
+      const DrawingContours plain = OffsetRegion(UniteShapes(shapes, kGrid), delta, style, kGrid);
+      const DrawingContours swapped = OffsetRegion(UniteShapes(shapes, transposed), delta, style, transposed);
+      ASSERT_EQ(plain.size(), swapped.size());
+      EXPECT_NEAR(TotalArea(plain), TotalArea(swapped), 1e-3);
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto same = std::ranges::find_if(swapped, [&](const DrawingContour& c) {
+          return std::fabs(SignedArea(c) - SignedArea(plain[i])) < 1e-3;
+        });
+        EXPECT_NE(same, swapped.end());
+      }
+    }
+  }
 }
 
 TEST(FlatteningError, ASecondDifferenceOverEightNSquaredPlaced) {
@@ -222,6 +266,11 @@ FakeGlyphSource Glyphs() {
   g.Set(U'O', {PolygonOutline({{Fx(0, 0), Fx(100, 0), Fx(100, 100), Fx(0, 100)},
                                {Fx(30, 30), Fx(70, 30), Fx(70, 70), Fx(30, 70)}}),
                120});
+  // A bar 20 thick on a stem 4 thin, and a narrow spike.
+  g.Set(U'T', {PolygonOutline({{Fx(0, 80), Fx(48, 80), Fx(48, 0), Fx(52, 0), Fx(52, 80), Fx(100, 80), Fx(100, 100),
+                                Fx(0, 100)}}),
+               120});
+  g.Set(U'V', {PolygonOutline({{Fx(0, 100), Fx(15, 0), Fx(30, 100)}}), 40});
   return g;
 }
 
@@ -244,8 +293,12 @@ RegionOptions Bordered(std::vector<long double> borders) {
 }
 
 struct Thinned : RegionNotices {
-  void GlyphThinned(char32_t code, bool vanished) override { glyphs.emplace_back(code, vanished); }
-  std::vector<std::pair<char32_t, bool>> glyphs;
+  void GlyphThinned(char32_t code, const GlyphLoss& loss) override { glyphs.emplace_back(code, loss); }
+  void PiecesLeftOut(RegionDistance from, long double distance, std::size_t count, long double) override {
+    leftOut.push_back({from, distance, count});
+  }
+  std::vector<std::pair<char32_t, GlyphLoss>> glyphs;
+  std::vector<std::tuple<RegionDistance, long double, std::size_t>> leftOut;
 };
 
 // A run at height 100 (the "A" is 100 high, so one cell unit is one drawing unit).
@@ -312,7 +365,9 @@ TEST(LetteringRegion, BorderKeepsTheLetteringAsDrawnAndAddsARingPerDistance) {
 TEST(LetteringRegion, InwardOffsetRemovesThinStrokesAndNamesTheirCharacters) {
   RegionRun run;
   run.Lay(u"IO", Offset(-3));
-  EXPECT_EQ(run.thinned.glyphs, (std::vector<std::pair<char32_t, bool>>{{U'I', true}}));
+  ASSERT_EQ(run.thinned.glyphs.size(), 1u);
+  EXPECT_EQ(run.thinned.glyphs[0].first, U'I');
+  EXPECT_TRUE(run.thinned.glyphs[0].second.vanished);
   // What is left is the "O" shrunk: its outer contour square, its counter
   // grown with corners rounded to the offset's radius.
   ASSERT_EQ(run.Count(false), 2u);
@@ -321,14 +376,96 @@ TEST(LetteringRegion, InwardOffsetRemovesThinStrokesAndNamesTheirCharacters) {
               0.1);
 }
 
+struct LossCase {
+  const char* name;
+  const char16_t* text;
+  long double offset;
+  std::size_t partsRemoved;  // of the first character
+  long double areaShare;
+  bool vanished;
+};
+
+class InwardOffsetLoss : public testing::TestWithParam<LossCase> {};
+
+// The stem of "T" (4 by 80 of its 2320) goes; the spike of "V" shrinks and
+// comes back whole, its corners included; "O" loses nothing.
+TEST_P(InwardOffsetLoss, NamesEveryCharacterThatLosesAPartWithItsShare) {
+  const LossCase& c = GetParam();
+  RegionRun run;
+  run.Lay(c.text, Offset(c.offset));
+  if (c.partsRemoved == 0) {
+    EXPECT_TRUE(run.thinned.glyphs.empty());
+    return;
+  }
+  ASSERT_EQ(run.thinned.glyphs.size(), 1u);
+  const GlyphLoss& loss = run.thinned.glyphs[0].second;
+  EXPECT_EQ(run.thinned.glyphs[0].first, static_cast<char32_t>(c.text[0]));
+  EXPECT_EQ(loss.partsRemoved, c.partsRemoved);
+  EXPECT_NEAR(loss.areaShare, c.areaShare, 0.005);
+  EXPECT_EQ(loss.vanished, c.vanished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Glyphs, InwardOffsetLoss,
+    testing::Values(LossCase{"stem_removed", u"TO", -3, 1, 320.0L / 2320, false},
+                    LossCase{"stem_kept", u"TO", -1.5, 0, 0, false},
+                    LossCase{"spike_comes_back", u"VO", -3, 0, 0, false},
+                    LossCase{"vanished", u"IO", -3, 1, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LetteringRegion, RingsGrowTheFinalLettersAndNeverCrossTheirHatch) {
+  RegionRun run;
+  RegionOptions options = Offset(2);
+  options.borders = {1, 1, 1.0000001L};
+  run.Lay(u"AA", options, true, true);
+  // The letters (180 x 100 grown by 2) and one ring: those grown by 2 then 1.
+  ASSERT_EQ(run.Count(false), 2u);
+  const long double pi = std::numbers::pi_v<long double>;
+  EXPECT_NEAR(SignedArea(run.sink.entities[0].points), 180 * 100 + 2 * 2 * 280 + pi * 4, 0.5);
+  const RecordedEntity& ring = *std::ranges::find_if(run.sink.entities | std::views::reverse,
+                                                     [](const RecordedEntity& e) { return !e.isLine; });
+  EXPECT_NEAR(SignedArea(ring.points), 180 * 100 + 2 * 3 * 280 + pi * 9, 0.5);
+  for (const RecordedEntity& e : run.sink.entities) {
+    if (!e.isLine) continue;
+    EXPECT_LE(std::fabs(e.points[1].x - e.points[0].x), 184 + 1e-6);
+  }
+}
+
+struct PieceCase {
+  const char* name;
+  long double border;
+  std::size_t rings;  // contours drawn after the letters
+  std::size_t leftOut;
+};
+
+class SmallPieces : public testing::TestWithParam<PieceCase> {};
+
+// The counter of "O" is 40 wide: a ring 19.9 out leaves a hole 0.2 wide, under
+// the least piece of a lettering 100 high (half a unit).
+TEST_P(SmallPieces, ARingsPiecesTooSmallToCutAreLeftOutAndCounted) {
+  const PieceCase& c = GetParam();
+  RegionRun plain, run;
+  plain.Lay(u"O", {});
+  run.Lay(u"O", Bordered({c.border}));
+  EXPECT_EQ(run.Count(false) - plain.Count(false), c.rings);
+  const std::size_t told = run.thinned.leftOut.empty() ? 0 : std::get<2>(run.thinned.leftOut[0]);
+  EXPECT_EQ(told, c.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, SmallPieces,
+                         testing::Values(PieceCase{"hole_kept", 19, 2, 0}, PieceCase{"hole_left_out", 19.9, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LetteringRegion, AnOffsetBeyondTheGridIsRefusedBeforeAnythingIsDrawn) {
   // The letters a border leaves as they are are drawn by the layout, into a
   // drawing that the error then leaves unwritten; no ring comes after them.
   RegionRun plain;
   plain.Lay(u"AO", {});
-  for (const auto& [options, drawn] : {std::pair{Offset(1e15), std::size_t{0}}, {Bordered({2, -1e15}), plain.sink.entities.size()}}) {
+  for (const auto& [options, drawn] : {std::pair{Offset(1e15), std::size_t{0}}, {Bordered({2, 1e15}), plain.sink.entities.size()},
+                                       {Bordered({2, 0}), plain.sink.entities.size()}, {Offset(-3), std::size_t{0}}}) {
     RegionRun run;
-    EXPECT_THROW(run.Lay(u"AO", options), RegionDistanceError);
+    // "I" vanishes under -3 while the "O" keeps it from removing everything.
+    EXPECT_THROW(run.Lay(options.offset == -3 ? u"II" : u"AO", options), RegionDistanceError);
     EXPECT_EQ(run.sink.entities.size(), drawn);
   }
 }
@@ -338,6 +475,8 @@ TEST(RegionOptions, ReadersRefuseWhatIsNoDistanceJoinOrLimit) {
   EXPECT_EQ(ReadMiterLimit(u"1"), 1.0);
   EXPECT_EQ(ReadOffsetJoin(u"square"), OffsetJoin::kSquare);
   for (const char16_t* text : {u"abc", u"", u"1e400", u"1,5"}) EXPECT_THROW(ReadRegionDistance(text), ConversionError);
+  EXPECT_EQ(ReadBorderDistance(u"0.01"), 0.01L);
+  for (const char16_t* text : {u"0", u"-1", u"-0", u"x"}) EXPECT_THROW(ReadBorderDistance(text), ConversionError);
   for (const char16_t* text : {u"0.99", u"-2", u"x"}) EXPECT_THROW(ReadMiterLimit(text), ConversionError);
   for (const char16_t* text : {u"Round", u"bevel", u""}) EXPECT_THROW(ReadOffsetJoin(text), ConversionError);
 }

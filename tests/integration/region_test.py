@@ -30,6 +30,14 @@ TEXTS = [
     ("oblique run", ["--oblique", "25"], "fly"),
 ]
 
+# name, options, text: a negative offset's losses and the rings are checked on each
+LOSS_TEXTS = [
+    ("Mincho with thin strokes", ["--font", "IPAMincho"], "回ABC三"),
+    ("Gothic", ["--font", "IPAGothic"], "回路AV"),
+    ("Latin with sharp corners", ["--font", "DejaVu Serif"], "AVWMZ"),
+    ("three lines", ["--font", "IPAMincho"], "三川\n州AV\n回路"),
+    ("a column", ["--font", "IPAMincho", "--vertical"], "回三川"),
+]
 
 
 def rings_of(region):
@@ -52,16 +60,31 @@ def round_offset(region, distance):
     return region.union(band) if distance > 0 else region.difference(band)
 
 
+def without_small_pieces(region, letter_height):
+    """The region less every ring (outer or hole) smaller in area than a
+    square 1/200 of the tallest letter wide, as the drawing leaves them out."""
+    least = (letter_height / 200) ** 2
+    kept = []
+    for polygon in getattr(region, "geoms", [region]):
+        if polygon.is_empty or Polygon(polygon.exterior).area < least:
+            continue
+        kept.append(Polygon(polygon.exterior, [h for h in polygon.interiors if Polygon(h).area >= least]))
+    return unary_union(kept)
+
+
+def letter_height(glyphs):
+    return max(max(y for c in g for _, y in c) - min(y for c in g for _, y in c) for g in glyphs)
+
+
 # name, options, reference operation on the merged shapely region
 OPERATIONS = [
     ("union", ["--union"], lambda r: r),
     ("offset +2 round", ["--offset", "2"], lambda r: round_offset(r, 2)),
     ("offset -0.5 round", ["--offset", "-0.5"], lambda r: round_offset(r, -0.5)),
-    # The miter limit is set above every corner of these glyphs: beyond it the
-    # two libraries square a corner off at different distances (tested on
-    # its own in the unit tests).
-    ("offset +1 miter", ["--offset", "1", "--join", "miter", "--miter-limit", "50"],
-     lambda r: r.buffer(1, join_style=2, mitre_limit=50)),
+    # A corner whose miter reaches beyond the limit times the distance is
+    # squared off there, across its bisector, as GEOS does.
+    *[(f"offset +1 miter limit {m}", ["--offset", "1", "--join", "miter", "--miter-limit", str(m)],
+       lambda r, m=m: r.buffer(1, join_style=2, mitre_limit=m)) for m in (1, 1.5, 2, 3, 50)],
     # A square join cuts the corner at the offset's distance from the vertex,
     # as GEOS's miter limited to 1 does.
     ("offset +1 square", ["--offset", "1", "--join", "square"],
@@ -93,12 +116,16 @@ class Lettering:
 
     def glyphs(self, args, text):
         """The plain drawing's contours, glyph by glyph."""
+        return [contours for _, contours in self.characters(args, text)]
+
+    def characters(self, args, text):
+        """Each character that draws, with its contours in the plain drawing."""
         whole = self.contours(args, text)
         groups, before = [], 0
         for k in range(1, len(text) + 1):
             count = len(self.contours(args, text[:k])) if text[:k].strip() else 0
             if count > before:
-                groups.append(whole[before:count])
+                groups.append((text[k - 1], whole[before:count]))
             before = count
         return groups
 
@@ -209,6 +236,8 @@ class RegionAgainstGeos(unittest.TestCase):
                     ours = self.lettering.contours([*args, *options], text)
                     self.check_contours(ours)
                     reference = reference_of(reference_region)
+                    if operation != "union":
+                        reference = without_small_pieces(reference, letter_height(glyphs))
                     region = region_of(ours)
                     share = region.symmetric_difference(reference).area / reference.area
                     apart = boundary_distance(region, reference) / tolerance
@@ -230,7 +259,9 @@ class RegionAgainstGeos(unittest.TestCase):
     def test_borders_ring_the_lettering_drawn_as_it_is(self):
         args, text = ["--hatch", "--pitch", "0.5"], "銘板 ABC"
         plain, _ = self.lettering.run(args, text)
-        letters = merged(self.lettering.glyphs([], text))
+        glyphs = self.lettering.glyphs([], text)
+        letters = merged(glyphs)
+        height = letter_height(glyphs)
         tolerance = self.flattening([], text)
         ring_counts = []
         for d in (1.5, 3):
@@ -242,22 +273,78 @@ class RegionAgainstGeos(unittest.TestCase):
                 self.assertTrue(all(e.dxftype() == "POLYLINE" for e in rings))
                 contours = [[(v.dxf.location.x, v.dxf.location.y) for v in e.vertices] for e in rings]
                 self.check_contours(contours)
-                ours, reference = region_of(contours), round_offset(letters, d)
+                ours, reference = region_of(contours), without_small_pieces(round_offset(letters, d), height)
                 self.assertLess(ours.symmetric_difference(reference).area, 0.001 * reference.area)
                 self.assertLess(boundary_distance(ours, reference), tolerance)
                 ring_counts.append(len(rings))
-        both, _ = self.lettering.run([*args, "--border", "1.5", "--border", "3"], text)
+        both, _ = self.lettering.run([*args, "--border", "1.5", "--border", "3", "--border", "1.5"], text)
         self.assertEqual(len(both), len(plain) + sum(ring_counts))
         # The hatch fills the letters, never the rings: every line lies in the plain lettering.
         for line in (e for e in both if e.dxftype() == "LINE"):
             middle = Point((line.dxf.start.x + line.dxf.end.x) / 2, (line.dxf.start.y + line.dxf.end.y) / 2)
             self.assertLess(letters.distance(middle), 1e-6)
 
-    def test_inward_offset_names_what_it_removes(self):
-        _, notices = self.lettering.run(["--offset", "-1"], "Aiil、。")
-        self.assertIn('removes all of "。"', notices)
-        self.assertNotIn('"A"', notices)
-        self.assertNotIn('"l"', notices)
+    def test_rings_lie_outside_the_final_lettering_at_their_distance(self):
+        """Rings grow the offset letters; none meets the letters or another
+        ring, the hatch stays in the letters, no piece is under the size limit."""
+        for name, args, text in LOSS_TEXTS[:3]:
+            for offset, borders in (("2", "1"), ("1", "1,2.5"), ("-0.3", "0.5")):
+                with self.subTest(text=name, offset=offset, borders=borders):
+                    glyphs = self.lettering.glyphs(args, text)
+                    height = letter_height(glyphs)
+                    tolerance = self.flattening(args, text)
+                    final = without_small_pieces(round_offset(merged(glyphs), float(offset)), height)
+                    entities, _ = self.lettering.run(
+                        [*args, "--offset", offset, "--border", borders, "--hatch", "--pitch", "0.5"], text)
+                    polylines = [[(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+                                 for e in entities if e.dxftype() == "POLYLINE"]
+                    for contour in polylines:
+                        self.assertGreaterEqual(abs(signed_area(contour)), (height / 200) ** 2 * 0.999)
+                    letters = region_of(polylines[:len(list(rings_of(final)))])
+                    self.assertLess(letters.symmetric_difference(final).area, 0.001 * final.area)
+                    rest = polylines[len(list(rings_of(final))):]
+                    inner, inner_distance = final, 0.0
+                    for d in (float(b) for b in borders.split(",")):
+                        reference = without_small_pieces(round_offset(final, d), height)
+                        count = len(list(rings_of(reference)))
+                        ring, rest = rest[:count], rest[count:]
+                        ours = region_of(ring)
+                        # Outlines of straight lines have no flattening: then the
+                        # reference's own chords (64 per quarter turn) and ours
+                        # (a hundred-thousandth of the height) set the tolerance.
+                        reach = abs(float(offset)) + d
+                        tolerance = max(tolerance, 2 * (reach * (1 - math.cos(math.pi / 256)) + 1e-5 * height))
+                        self.assertLess(boundary_distance(ours, reference), tolerance)
+                        # Apart from the letters and from the ring inside it.
+                        self.assertGreater(ours.boundary.distance(inner.boundary), d - inner_distance - tolerance)
+                        inner, inner_distance = ours, d
+                    self.assertFalse(rest)
+                    for line in (e for e in entities if e.dxftype() == "LINE"):
+                        middle = Point((line.dxf.start.x + line.dxf.end.x) / 2, (line.dxf.start.y + line.dxf.end.y) / 2)
+                        self.assertLess(final.distance(middle), tolerance)
+
+    def test_inward_offset_names_every_character_that_loses_a_part(self):
+        """Per character, as GEOS sees it: the character shrunk by d and grown
+        back by d (miter joins, so sharp corners come back) leaves out its
+        parts thinner than 2d; one larger than d squared must be named, and a
+        character with none near that size must not be."""
+        d = 0.5
+        for name, args, text in LOSS_TEXTS:
+            with self.subTest(text=name):
+                characters = self.lettering.characters(args, text)
+                height = letter_height([c for _, c in characters])
+                least = max(d * d, (height / 200) ** 2)
+                tolerance = self.flattening(args, text)
+                _, notices = self.lettering.run([*args, "--offset", str(-d)], text)
+                for char, contours in characters:
+                    shape = even_odd(contours)
+                    restored = shape.buffer(-d).buffer(d + 2 * tolerance, join_style=2, mitre_limit=10)
+                    parts = [p.area for p in getattr(shape.difference(restored), "geoms", [shape.difference(restored)])]
+                    told = f'of "{char}"' in notices
+                    if any(a > 1.5 * least for a in parts) or shape.buffer(-d).is_empty:
+                        self.assertTrue(told, f"{char} loses a part: {sorted(parts)[-3:]}")
+                    elif all(a < least / 1.5 for a in parts):
+                        self.assertFalse(told, f"{char} loses nothing: {sorted(parts)[-3:]}")
 
     def test_hatch_fills_the_merged_region(self):
         # Plain, at an angle, and the merged region of a two-column vertical text.
@@ -289,7 +376,11 @@ class BadOptions(unittest.TestCase):
             (["--miter-limit", "0.5"], "--miter-limit", "below 1"),
             (["--join", "bevel"], "--join", "round, miter or square"),
             (["--offset", "1e300"], "--offset", "overflow"),
-            (["--border", "-1e300"], "--border", "overflow"),
+            (["--border", "1e300"], "--border", "overflow"),
+            (["--border", "-1e300"], "--border", "not above 0"),
+            (["--border", "0"], "--border", "not above 0"),
+            (["--border", "1.5,-2"], "--border", "not above 0"),
+            (["--offset", "-60"], "--offset", "removes all of the lettering"),
         ]
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "out.dxf")
