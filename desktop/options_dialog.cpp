@@ -82,6 +82,19 @@ constexpr OptionPlacement kPlacements[] = {
     {LetteringOption::kBorders, kBordersField, kFirstLabel + 5},
 };
 
+// Every option the catalogue puts in the dialog has its place here: a new
+// row that does not fails to build.
+constexpr bool EveryDialogOptionPlaced() {
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (row.place != OptionPlace::kOptionsDialog) continue;
+    bool placed = false;
+    for (const OptionPlacement& p : kPlacements) placed = placed || p.option == row.option;
+    if (!placed) return false;
+  }
+  return true;
+}
+static_assert(EveryDialogOptionPlaced());
+
 // The catalogue's caption of the option a control or label belongs to, or
 // the control's own text.
 std::u16string CaptionOf(const ControlSpec& spec) {

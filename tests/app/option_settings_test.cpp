@@ -64,6 +64,22 @@ TEST_F(OptionSettingsTest, OptionsClearedInTheDialogStayCleared) {
   EXPECT_EQ(settings_.values.at(u"Borders"), u"");
 }
 
+// Each option of the dialog reaches the settings file through its row alone:
+// set, it is written under the row's key and read back into the row's member.
+TEST(OptionSettingsRows, EveryDialogOptionRoundTripsThroughItsKey) {
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (row.place != OptionPlace::kOptionsDialog) continue;
+    SCOPED_TRACE(Utf16ToUtf8(row.settingsKey));
+    LetteringTexts texts = DefaultLetteringTexts();
+    if (row.flag) texts.*row.flag = true;
+    if (row.text) texts.*row.text = row.kind == OptionKind::kChoice ? row.choices.back().value : u"1.25";
+    MemoryProfile profile;
+    WriteDialogSettings(profile, texts);
+    EXPECT_EQ(profile.values.at(std::u16string(row.settingsKey)), row.flag ? u"1" : texts.*row.text);
+    EXPECT_EQ(ReadDialogSettings(profile), texts);
+  }
+}
+
 // A value the dialog did not check is kept as typed, for the run to refuse.
 TEST_F(OptionSettingsTest, StoredValuesAreReadAsTyped) {
   settings_.values = {{u"Align", u"middle"}, {u"LineSpacing", u"x"}, {u"Union", u"7"}};

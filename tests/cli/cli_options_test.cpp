@@ -10,6 +10,7 @@
 
 #include "cli/output_name.h"
 #include "cli/text_file.h"
+#include "engine/fields/utf16.h"
 #include "run/option_catalogue.h"
 #include "run/run_options.h"
 
@@ -157,6 +158,42 @@ TEST(CliOptions, EmptyFieldsPassAsTheWindowTakesThem) {
   EXPECT_EQ(o.lettering.width, u"");
   EXPECT_EQ(o.lettering.division, u"");
   EXPECT_NO_THROW(ReadRunOptions(o.lettering));
+}
+
+// A value the row's option takes that differs from its default.
+std::u16string OtherValue(const OptionRow& row) {
+  if (row.kind == OptionKind::kChoice) return std::u16string(row.choices.back().value);
+  if (row.kind == OptionKind::kList) return u"1.5,3";
+  return u"7";
+}
+
+// Each row of the catalogue reaches the command without code of its own: its
+// name is an option, its default is shown, and its value lands in the member
+// the row names.
+TEST(CliOptions, EveryRowOfTheCatalogueIsAnOptionSettingItsMember) {
+  const std::string help = CliHelp();
+  for (const OptionRow& row : kOptionCatalogue) {
+    const std::string name(row.commandName);
+    SCOPED_TRACE(name);
+    std::vector<std::string> args = {name};
+    if (row.kind != OptionKind::kFlag) args.push_back(Utf16ToUtf8(OtherValue(row)));
+    if (row.option == LetteringOption::kJoin || row.option == LetteringOption::kMiterLimit) {
+      args.insert(args.end(), {"--offset", "1"});
+    }
+    args.push_back("A");
+    const CliOptions o = Parse(args);
+    if (row.flag) {
+      EXPECT_TRUE(o.lettering.*row.flag);
+    } else {
+      EXPECT_EQ(o.lettering.*row.text, OtherValue(row));
+      EXPECT_EQ(Parse({"A"}).lettering.*row.text, row.defaultText);
+    }
+    const std::string shown = row.kind == OptionKind::kFlag || row.defaultText.empty()
+                                  ? name
+                                  : name + " " + std::string(row.valueName) + "=" + Utf16ToUtf8(row.defaultText);
+    EXPECT_NE(help.find(shown), std::string::npos) << shown;
+    EXPECT_NE(help.find(std::string(row.help)), std::string::npos);
+  }
 }
 
 // A file of the given bytes in the test's temporary folder.
