@@ -301,6 +301,49 @@ TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
   ASSERT_TRUE(second.Close());
 }
 
+// An inward offset that removes strokes: after the run, before the message
+// that the file was made, a box names each character that lost parts.
+TEST_F(SorvaneOnWine, OffsetThatRemovesStrokesShowsItsNoticeAfterTheRun) {
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kTextFieldPlace), L"回三");
+  SetText(Edit(sorvane, kHeightFieldPlace), L"20");
+  const HWND options = OpenOptions(sorvane);
+  ASSERT_TRUE(options);
+  SetText(GetDlgItem(options, kOffsetField), L"-0.5");
+  CloseOptions(sorvane, options, IDOK);
+  ClickLater(Button(sorvane, kCreateButtonPlace));
+
+  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
+  ASSERT_TRUE(save) << "the save dialog";
+  HWND name = GetDlgItem(save, 0x47c);
+  if (!name) name = GetDlgItem(save, 0x480);
+  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
+  SetText(name, folder_.Path(L"thin.dxf"));
+  PostMessageW(save, WM_COMMAND, IDOK, 0);
+
+  const HWND notice = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane");
+  ASSERT_TRUE(notice) << "the notice of what the offset removed";
+  const std::wstring told = MessageBoxText(notice);
+  EXPECT_NE(told.find(L"ｵﾌｾｯﾄ removes"), std::wstring::npos) << testing::PrintToString(told);
+  EXPECT_NE(told.find(L"\"回\" (U+56DE)"), std::wstring::npos) << testing::PrintToString(told);
+  EXPECT_NE(told.find(L"\"三\" (U+4E09)"), std::wstring::npos) << testing::PrintToString(told);
+  TakeScreenshot(ScreenshotPath("offset-notice.png"));
+  PostMessageW(notice, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane"));
+
+  const HWND created = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
+  ASSERT_TRUE(created) << "the file is made all the same";
+  EXPECT_EQ(MessageBoxText(created), kCreated);
+  PostMessageW(created, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
+  const HWND create = Button(sorvane, kCreateButtonPlace);
+  for (int tries = 0; tries < 200 && !IsWindowEnabled(create); ++tries) Sleep(25);
+  ASSERT_TRUE(IsWindowEnabled(create)) << "the run did not end";
+  EXPECT_GT(folder_.Read(L"thin.dxf").size(), 1000u);
+  ASSERT_TRUE(sorvane.Close());
+}
+
 // Two lines typed with Ctrl+Enter and written vertically: two columns, each
 // four letters tall; the text and the option come back after a restart.
 TEST_F(SorvaneOnWine, TwoLinesTypedWithCtrlEnterBecomeTwoVerticalColumns) {
