@@ -71,19 +71,27 @@ class SorvaneOnWine : public testing::Test {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", TextOf(dialog)));
   }
-  // Accepts "作成"'s save dialog with the file in the test's folder, and the
-  // message that says the file was made.
-  void SaveDrawing(const SorvaneProcess& sorvane, const std::wstring& file) {
+  // Accepts "作成"'s save dialog with the file in the test's folder; the
+  // dialog offers `offered`.
+  void AnswerSaveDialog(const SorvaneProcess& sorvane, const std::wstring& offered, const std::wstring& file) {
     const HWND save = WaitForClass(sorvane.Id(), L"#32770");
     ASSERT_TRUE(save) << "the save dialog";
     HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13, or edt1 below)
     if (!name) name = GetDlgItem(save, 0x480);
     ASSERT_TRUE(name);
     if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
-    EXPECT_EQ(ControlText(name), file);
+    EXPECT_EQ(ControlText(name), offered);
     SetText(name, folder_.Path(file));
     PostMessageW(save, WM_COMMAND, IDOK, 0);
-
+  }
+  // Accepts "作成"'s save dialog with the file in the test's folder, and the
+  // message that says the file was made.
+  void SaveDrawing(const SorvaneProcess& sorvane, const std::wstring& file) {
+    AnswerSaveDialog(sorvane, file, file);
+    AcceptCreatedMessage(sorvane);
+  }
+  // The message that says the file was made, and the run's end after it.
+  void AcceptCreatedMessage(const SorvaneProcess& sorvane) {
     const HWND message = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
     ASSERT_TRUE(message);
     EXPECT_EQ(MessageBoxText(message), kCreated);
@@ -313,14 +321,7 @@ TEST_F(SorvaneOnWine, OffsetThatRemovesStrokesShowsItsNoticeAfterTheRun) {
   SetText(GetDlgItem(options, kOffsetField), L"-0.5");
   CloseOptions(sorvane, options, IDOK);
   ClickLater(Button(sorvane, kCreateButtonPlace));
-
-  const HWND save = WaitForClass(sorvane.Id(), L"#32770");
-  ASSERT_TRUE(save) << "the save dialog";
-  HWND name = GetDlgItem(save, 0x47c);
-  if (!name) name = GetDlgItem(save, 0x480);
-  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
-  SetText(name, folder_.Path(L"thin.dxf"));
-  PostMessageW(save, WM_COMMAND, IDOK, 0);
+  AnswerSaveDialog(sorvane, L"回三.DXF", L"thin.dxf");
 
   const HWND notice = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane");
   ASSERT_TRUE(notice) << "the notice of what the offset removed";
@@ -331,15 +332,7 @@ TEST_F(SorvaneOnWine, OffsetThatRemovesStrokesShowsItsNoticeAfterTheRun) {
   TakeScreenshot(ScreenshotPath("offset-notice.png"));
   PostMessageW(notice, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane"));
-
-  const HWND created = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
-  ASSERT_TRUE(created) << "the file is made all the same";
-  EXPECT_EQ(MessageBoxText(created), kCreated);
-  PostMessageW(created, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", L"Sorvane2022"));
-  const HWND create = Button(sorvane, kCreateButtonPlace);
-  for (int tries = 0; tries < 200 && !IsWindowEnabled(create); ++tries) Sleep(25);
-  ASSERT_TRUE(IsWindowEnabled(create)) << "the run did not end";
+  AcceptCreatedMessage(sorvane);
   EXPECT_GT(folder_.Read(L"thin.dxf").size(), 1000u);
   ASSERT_TRUE(sorvane.Close());
 }
