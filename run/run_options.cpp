@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/fields/errors.h"
 #include "engine/fields/number_field.h"
+#include "engine/fields/utf16.h"
 #include "run/option_error.h"
 
 namespace {
@@ -52,6 +54,26 @@ std::optional<HatchGenerator> ReadHatch(const LetteringTexts& t, bool wanted) {
   return ReadAs(kPitch, [&] { return HatchForRun(true, {t.height, t.pitch, t.hatchAngle, t.crossHatch}); });
 }
 
+// An option without a reader of its own is read as its kind says: a number
+// (blank for none), a list of numbers, or one of its choices; a flag has no text.
+void CheckByKind(const OptionRow& row, std::u16string_view text) {
+  switch (row.kind) {
+    case OptionKind::kNumber:
+      CheckNumberOrBlank(text);
+      break;
+    case OptionKind::kList:
+      for (const std::u16string& value : ListValues(text)) ParseFiniteField(value);
+      break;
+    case OptionKind::kChoice:
+      if (std::ranges::none_of(row.choices, [&](const OptionChoice& c) { return c.value == text; })) {
+        throw ConversionError("'" + Utf16ToUtf8(text) + "' is not one of its choices");
+      }
+      break;
+    case OptionKind::kFlag:
+      break;
+  }
+}
+
 // The hatch's own fields are read only when hatching, as version 1.21b read
 // its pitch: a field it does not use cannot stop a run.
 bool ReadOnlyWithHatch(LetteringOption option) {
@@ -90,7 +112,8 @@ void CheckOptionText(LetteringOption option, std::u16string_view text) {
     case kBorders:
       for (const std::u16string& value : ListValues(text)) ReadBorderDistance(value);
       break;
-    default:  // a flag has no text
+    default:
+      CheckByKind(RowOf(option), text);
       break;
   }
 }
