@@ -78,7 +78,7 @@ void DeclareOption(CLI::App& app, const OptionRow& row, CliOptions& o, GivenText
           ->check(OptionCheck(row.option, row.kind == OptionKind::kChoice ? "choice" : "number"));
       break;
     case OptionKind::kList:
-      app.add_option(name, given.lists[index], help + " (or give several, apart by commas)")
+      app.add_option(name, given.lists[index], help)
           ->type_name(valueName)
           ->allow_extra_args(false)
           ->check(OptionCheck(row.option, "numbers"));

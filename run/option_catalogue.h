@@ -143,7 +143,8 @@ inline constexpr OptionRow kOptionCatalogue[] = {
      "Whole lettering", "a miter reaching further than M times the distance is squared off", u"MiterLimit",
      KeySet::kOptionsDialog, u"留め限度", u"留め限度", u"2", {}, &LetteringTexts::miterLimit},
     {LetteringOption::kBorders, OptionKind::kList, OptionPlace::kOptionsDialog, "--border", "D", "Whole lettering",
-     "also draw the merged lettering grown by D as a ring around it; repeat for several rings", u"Borders",
+     "also draw the final lettering (merged, offset) grown by D > 0 as a ring around it; several rings: repeat "
+     "it, or a list 1.5,3", u"Borders",
      KeySet::kOptionsDialog, u"縁取り", u"縁取り", u"", {}, &LetteringTexts::borders},
 };
 
