@@ -294,7 +294,8 @@ TEST_F(SorvaneOnWine, OptionsDialogOffsetAndBorderRingTheLetterAndComeBack) {
   EXPECT_EQ(SummaryValue(ringed, "errors"), 0) << ringed;
   EXPECT_EQ(SummaryValue(plain, "polylines"), 1) << plain;
   EXPECT_EQ(SummaryValue(ringed, "polylines"), 2) << "the grown I and its ring\n" << ringed;
-  EXPECT_NEAR(SummaryValue(ringed, "widest"), SummaryValue(plain, "widest") + 2 * 2, 0.05) << plain << ringed;
+  // The ring is grown from the final lettering: the offset letter, then the border.
+  EXPECT_NEAR(SummaryValue(ringed, "widest"), SummaryValue(plain, "widest") + 2 * (0.5 + 2), 0.05) << plain << ringed;
   const std::string settings = folder_.Read(L"Sorvane.ini");
   EXPECT_NE(settings.find("Offset=0.5\r\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Borders=2\r\n"), std::string::npos) << settings;
