@@ -34,7 +34,11 @@ void LayOut(std::u16string_view text, const RunOptions& options, GlyphHatch* hat
                         shaper ? &*shaper : nullptr, region};
   OutlineParams params = options.params;
   params.hatchWanted = params.hatchWanted && hatch;
-  BuildOutlineText(text, params, context);
+  try {
+    BuildOutlineText(text, params, context);
+  } catch (const LineSpacingError& e) {
+    throw OptionError(LetteringOption::kLineSpacing, e.what());
+  }
   try {
     after(params, context);
   } catch (const RegionDistanceError& e) {

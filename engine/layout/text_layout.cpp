@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr long double kLargestLineOffset = std::numeric_limits<double>::max() / 2;
+
 constexpr char32_t kReferenceCharacter = U'A';
 
 bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
@@ -136,6 +138,13 @@ std::vector<DrawingPoint> LineOffsets(const std::vector<PlacedLine>& lines, cons
     } else {
       offset.x = along;
       offset.y = across * params.scale;
+    }
+    // The line's distance from the first, which the spacing makes; half the
+    // range of a double leaves room for the glyphs around the line.
+    const long double fromFirst = options.vertical ? offset.x : offset.y;
+    if (!(std::fabs(fromFirst) <= kLargestLineOffset)) {
+      throw LineSpacingError("puts line " + std::to_string(k + 1) +
+                             " beyond the range of the drawing's coordinates");
     }
     offsets.push_back(offset);
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/drawing/drawing_sink.h"
+#include "engine/fields/errors.h"
 #include "engine/outline/glyph_outline.h"
 #include "engine/layout/glyph_shapes.h"
 #include "engine/outline/glyph_source.h"
@@ -47,6 +48,11 @@ struct LayoutContext {
   // Given every glyph's placed contours when the lettering is reshaped as a
   // whole; null draws the glyphs as they are.
   GlyphShapes* shapes = nullptr;
+};
+
+// The line spacing would put a line beyond the range of the drawing's coordinates.
+class LineSpacingError : public ArithmeticError {
+  using ArithmeticError::ArithmeticError;
 };
 
 // Scales so that the reference "A" gets the typed height, then emits the text

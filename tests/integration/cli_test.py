@@ -197,6 +197,7 @@ class CliOnRealFonts(unittest.TestCase):
             (["--align", "middle", "A"], "'middle' is not left, center or right"),
             (["--line-spacing", "1e400", "A"], "--line-spacing: '1e400' is not a finite number"),
             (["--line-spacing", "x", "A"], "--line-spacing: 'x' is not a valid floating point value"),
+            (["--line-spacing", "1e308", "A\nB"], "--line-spacing: puts line 2 beyond the range of the drawing's"),
             (["--text-file", self.path("missing.txt")], "missing.txt' cannot be read"),
             (["--text-file", not_utf8], "latin1.txt' is not UTF-8"),
             (["--text-file", too_large], "large.txt' is larger than 64 KiB"),
