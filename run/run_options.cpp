@@ -84,13 +84,6 @@ bool ReadOnlyWithHatch(LetteringOption option) {
 
 void CheckOptionText(LetteringOption option, std::u16string_view text) {
   switch (option) {
-    case kHeight:
-    case kWidth:
-    case kOblique:
-    case kPitch:
-    case kHatchAngle:
-      CheckNumberOrBlank(text);
-      break;
     case kDivision:
       if (!text.empty()) ParseIntegerField(text);
       break;
@@ -117,7 +110,6 @@ void CheckOptionText(LetteringOption option, std::u16string_view text) {
       break;
   }
 }
-
 
 RunOptions ReadRunOptions(const LetteringTexts& t) {
   const bool hatch = t.hatch || t.noOutline || t.crossHatch;
