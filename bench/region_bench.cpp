@@ -68,7 +68,7 @@ void WriteContours(const char* path, const std::vector<GlyphShape>& glyphs) {
   std::FILE* out = std::fopen(path, "w");
   for (const GlyphShape& glyph : glyphs) {
     std::fputs("glyph\n", out);
-    for (const auto& contour : glyph.contours) {
+    for (const auto& contour : PlaceGlyphOutline(glyph.outline, glyph.params)) {
       for (const DrawingPoint& p : contour) std::fprintf(out, "%.17Lg %.17Lg ", p.x, p.y);
       std::fputc('\n', out);
     }
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   std::size_t pointsIn = 0;
   long double flattening = 0;
   for (const GlyphShape& g : shapes.glyphs) {
-    for (const auto& c : g.contours) pointsIn += c.size();
+    for (const auto& c : g.outline) pointsIn += c.size();
     flattening = std::max(flattening, g.flatteningError);
   }
   std::printf("glyphs %zu points_in %zu contours_out %zu points_out %zu arc_tolerance %.9Lg seconds %.6f\n",

@@ -1,6 +1,6 @@
 """Union, offset and border of the sorvane command as the text grows, paired
-in one run against GEOS (shapely) buffering the same merged contours, and the
-command's peak memory for a 64 KiB text.
+in one run against GEOS (shapely) buffering the same merged contours
+(bench/region_memory.py measures peak memory).
 
 usage: region_scaling.py SORVANE
 
@@ -56,16 +56,6 @@ def main():
                 region.buffer(2)
                 theirs = time.perf_counter() - start
                 print(f"| {count} | {' '.join(option)} | {ours:.3f} | {theirs:.3f} | {ours / theirs:.2f} |")
-        big = f"{folder}/big.txt"
-        line = text[:80] + "\n"
-        pathlib.Path(big).write_text((line * (65536 // len(line.encode())))[:65000])
-        peak = f"{folder}/peak"
-        start = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak, sorvane, "--font", "IPAMincho", "--height", "10",
-                        "--offset", "0.2", "--text-file", big, "-o", out], check=True, capture_output=True)
-        seconds = time.perf_counter() - start
-        print(f"\n64 KiB text (--text-file, {len(pathlib.Path(big).read_text())} characters), --offset 0.2: "
-              f"peak {int(pathlib.Path(peak).read_text().split()[-1]) / 1024:.0f} MiB, {seconds:.1f} s")
 
 
 if __name__ == "__main__":

@@ -60,25 +60,17 @@ class FiniteCoordinates final : public DrawingSink {
   DrawingSink& sink_;
 };
 
-DrawingContour PlacedContour(const GlyphContour& contour, const OutlineParams& params) {
-  DrawingContour vertices;
-  vertices.reserve(contour.size());
-  for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
-  return vertices;
-}
-
 void EmitContour(const GlyphContour& contour, const OutlineParams& params, const LayoutContext& context,
                  DrawingSink& sink) {
-  sink.AddPolyline(context.layer, PlacedContour(contour, params));
+  sink.AddPolyline(context.layer, PlaceGlyphContour(contour, params));
 }
 
-// The contours as they would be drawn, checked as drawn ones are: the
+// The glyph as it would be drawn, its contours checked as drawn ones are: the
 // polygon grid takes finite coordinates only.
-GlyphShape PlaceGlyph(char32_t code, const GlyphOutline& glyph, std::span<const std::uint8_t> buffer,
-                       const OutlineParams& params) {
-  GlyphShape placed{code, {}, FlatteningError(buffer, params)};
-  for (const GlyphContour& contour : glyph) placed.contours.push_back(PlacedContour(contour, params));
-  for (const auto& contour : placed.contours) {
+GlyphShape PlaceGlyph(char32_t code, GlyphOutline glyph, std::span<const std::uint8_t> buffer,
+                      const OutlineParams& params, std::size_t line) {
+  GlyphShape placed{code, std::move(glyph), params, FlatteningError(buffer, params), line};
+  for (const DrawingContour& contour : PlaceGlyphOutline(placed.outline, params)) {
     for (const DrawingPoint& p : contour) FiniteCoordinates::Check(p);
   }
   return placed;
@@ -168,8 +160,8 @@ bool IsMissing(const PlacedGlyph& glyph, GlyphSource& glyphs) {
   return glyph.glyph ? *glyph.glyph == 0 : !glyphs.HasGlyph(glyph.code);
 }
 
-// Emits the glyph at the pen origin of `params`.
-void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, LayoutContext& context) {
+// Emits the glyph at the pen origin of `params`; it lies in line `line`.
+void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, std::size_t line, LayoutContext& context) {
   if (context.beforeGlyph) context.beforeGlyph();
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
@@ -183,7 +175,7 @@ void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, Lay
   }
   FiniteCoordinates sink(context.sink);
   if (context.shapes) {
-    context.shapes->Add(PlaceGlyph(placed.code, glyph, buffer, params));
+    context.shapes->Add(PlaceGlyph(placed.code, glyph, buffer, params, line));
     if (context.shapes->ReplacesGlyphs()) return;
   }
   for (const GlyphContour& contour : glyph) {
@@ -209,7 +201,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
       params.x0 = static_cast<double>(glyph.x0 + offsets[k].x);
       params.y0 = static_cast<double>(glyph.y0 + offsets[k].y);
       params.hatchWholeGlyph = glyph.turned;
-      if (glyph.drawn) EmitPlacedGlyph(glyph, params, context);
+      if (glyph.drawn) EmitPlacedGlyph(glyph, params, k, context);
       progress.SetPosition(progress.Position() + step);
     }
   }

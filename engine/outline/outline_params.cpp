@@ -55,3 +55,17 @@ DrawingPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params) {
   out.y = p.y * s + params.y0;
   return out;
 }
+
+DrawingContour PlaceGlyphContour(const GlyphContour& contour, const OutlineParams& params) {
+  DrawingContour vertices;
+  vertices.reserve(contour.size());
+  for (GlyphPoint p : contour) vertices.push_back(PlaceGlyphPoint(p, params));
+  return vertices;
+}
+
+DrawingContours PlaceGlyphOutline(const GlyphOutline& outline, const OutlineParams& params) {
+  DrawingContours contours;
+  contours.reserve(outline.size());
+  for (const GlyphContour& contour : outline) contours.push_back(PlaceGlyphContour(contour, params));
+  return contours;
+}

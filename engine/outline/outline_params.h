@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/geometry/drawing_contour.h"
 #include "engine/geometry/drawing_point.h"
 #include "engine/outline/glyph_outline.h"
 
@@ -41,3 +42,7 @@ OutlineParams DeriveOutlineParams(const OutlineFields& fields);
 
 // Glyph point to drawing point, unrounded extended precision, z = 0.
 DrawingPoint PlaceGlyphPoint(GlyphPoint p, const OutlineParams& params);
+
+// Every point of the contour, or of every contour, placed by PlaceGlyphPoint.
+DrawingContour PlaceGlyphContour(const GlyphContour& contour, const OutlineParams& params);
+DrawingContours PlaceGlyphOutline(const GlyphOutline& outline, const OutlineParams& params);

@@ -20,6 +20,17 @@ struct LetteringRegion::Plan {
   OffsetStyle style;
   PieceLimits limits;
   long double smallestPiece = 0;  // the side of the square a piece must cover
+  std::vector<long double> rings;  // each border distance once
+  long double batchReach = 0;      // how far from its glyph a letter's ring may reach
+};
+
+// What the batches left out, told once all are drawn.
+struct LetteringRegion::Tally {
+  std::size_t offsetPiecesLeftOut = 0;
+  std::vector<std::size_t> ringPiecesLeftOut;  // per ring
+  bool lossesWanted = false;
+  std::vector<std::pair<char32_t, GlyphLoss>> losses;
+  bool anyLetterLeft = false;
 };
 
 namespace {
@@ -132,26 +143,14 @@ void DrawContours(const DrawingContours& contours, const LayoutContext& context)
 
 }  // namespace
 
-void LetteringRegion::Add(GlyphShape glyph) {
-  if (glyph.contours.empty()) return;
-  shapes_.push_back(std::move(glyph.contours));
-  codes_.push_back(glyph.code);
-  flatteningError_ = std::max(flatteningError_, glyph.flatteningError);
-}
-
 LetteringRegion::Plan LetteringRegion::MakePlan() const {
   Plan plan;
-  PlaneBounds bounds;
-  long double letterHeight = 0;
-  for (const DrawingContours& shape : shapes_) {
-    const PlaneBounds own = BoundsOf(shape);
-    bounds = &shape == &shapes_.front() ? own : Union(bounds, own);
-    letterHeight = std::max(letterHeight, own.Height());
-  }
+  const PlaneBounds& bounds = glyphs_.AllBounds();
+  const long double letterHeight = glyphs_.TallestHeight();
   plan.grid = GridForLettering(bounds);
   const long double height = bounds.Height() > 0 ? bounds.Height() : 1;
   plan.style = {options_.join, options_.miterLimit,
-                std::max(flatteningError_ / kArcToleranceDivisor, kMinArcTolerance * height)};
+                std::max(glyphs_.FlatteningError() / kArcToleranceDivisor, kMinArcTolerance * height)};
   plan.smallestPiece = kSmallestPiece * (letterHeight > 0 ? letterHeight : height);
   plan.limits = {plan.style.arcTolerance, plan.smallestPiece * plan.smallestPiece};
   const long double grown = options_.offset ? std::max(*options_.offset, 0.0L) : 0;
@@ -160,56 +159,112 @@ LetteringRegion::Plan LetteringRegion::MakePlan() const {
     CheckBorderApart(border, plan.style);
     CheckDistance(RegionDistance::kBorder, border, grown + border, plan.grid, bounds, plan.style);
   }
+  plan.rings = DistinctBorders(options_.borders, plan.style.arcTolerance);
+  const long double widest = plan.rings.empty() ? 0 : std::ranges::max(plan.rings);
+  plan.batchReach = (grown + widest) * JoinReach(plan.style) + 1 / plan.grid.unitsPerDrawingUnit;
   return plan;
 }
 
 void LetteringRegion::CheckDistances() const { MakePlan(); }
 
-// A character counts as losing a part where the part is larger than a piece
-// the drawing keeps and its edge lies beyond the outline's own flattening.
-void LetteringRegion::TellLosses(const Plan& plan, RegionNotices& notices) const {
-  const long double tolerance = flatteningError_ + plan.style.arcTolerance;
-  for (std::size_t i = 0; i < shapes_.size(); ++i) {
-    const GlyphLoss loss = LossOf(shapes_[i], *options_.offset, plan.style, plan.grid, tolerance, plan.limits.minArea);
-    if (loss.Any()) notices.GlyphThinned(codes_[i], loss);
+// Glyphs whose bounds, widened by everything the offset and the rings add
+// (and a grid unit for the rounding), form one chain of overlaps may end up
+// in one contour; a batch is the shortest run of whole lines that holds each
+// such chain it touches. Lines come in layout order, so a chain's first
+// glyph lies in its first line.
+std::vector<LetteringRegion::Batch> LetteringRegion::Batches(const Plan& plan) const {
+  std::vector<PlaneBounds> bounds;
+  bounds.reserve(glyphs_.Size());
+  for (std::size_t i = 0; i < glyphs_.Size(); ++i) bounds.push_back(glyphs_.Bounds(i));
+  std::vector<std::size_t> lastLineJoined(glyphs_.Size());
+  for (const std::vector<std::size_t>& chain : BoundsClusters(bounds, plan.batchReach)) {
+    std::size_t lastLine = 0;
+    for (std::size_t i : chain) lastLine = std::max(lastLine, glyphs_.Line(i));
+    for (std::size_t i : chain) lastLineJoined[i] = lastLine;
   }
+  std::vector<Batch> batches;
+  std::size_t first = 0, lastLine = glyphs_.Line(0);
+  for (std::size_t i = 0; i < glyphs_.Size(); ++i) {
+    if (glyphs_.Line(i) > lastLine) {
+      batches.push_back({first, i});
+      first = i;
+    }
+    lastLine = std::max(lastLine, lastLineJoined[i]);
+  }
+  batches.push_back({first, glyphs_.Size()});
+  return batches;
 }
 
-// The letters as the region draws them, one region per group of glyphs that
-// meet: merged, offset, pieces too small to cut left out.
-std::vector<DrawingContours> LetteringRegion::Letters(const Plan& plan, RegionNotices* notices) const {
-  std::vector<DrawingContours> letters = MergedAndOffset(shapes_, options_.offset, plan.style, plan.grid);
+// The batch's letters as the region draws them, one region per group of
+// glyphs that meet: merged, offset, pieces too small to cut left out and
+// counted, and what an inward offset removes from each character noted.
+std::vector<DrawingContours> LetteringRegion::Letters(const Plan& plan, const std::vector<DrawingContours>& shapes,
+                                                      Batch batch, Tally& tally) const {
+  std::vector<DrawingContours> letters = MergedAndOffset(shapes, options_.offset, plan.style, plan.grid);
   if (!options_.offset) return letters;
-  const std::size_t dropped = DropSmallPieces(letters, plan.limits);
-  if (letters.empty()) {
-    throw RegionDistanceError(RegionDistance::kOffset, Number(*options_.offset) +
-                                                           " removes all of the lettering: no stroke is thicker "
-                                                           "than twice the offset");
+  tally.offsetPiecesLeftOut += DropSmallPieces(letters, plan.limits);
+  tally.anyLetterLeft = tally.anyLetterLeft || !letters.empty();
+  if (!tally.lossesWanted) return letters;
+  // A character counts as losing a part where the part is larger than a piece
+  // the drawing keeps and its edge lies beyond the outline's own flattening.
+  const long double tolerance = glyphs_.FlatteningError() + plan.style.arcTolerance;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const GlyphLoss loss = LossOf(shapes[i], *options_.offset, plan.style, plan.grid, tolerance, plan.limits.minArea);
+    if (loss.Any()) tally.losses.emplace_back(glyphs_.Code(batch.first + i), loss);
   }
-  if (notices && dropped > 0) notices->PiecesLeftOut(RegionDistance::kOffset, *options_.offset, dropped, plan.smallestPiece);
-  if (notices && *options_.offset < 0) TellLosses(plan, *notices);
   return letters;
 }
 
 // Each ring grows the final letters, so it keeps its distance from what is drawn.
 void LetteringRegion::DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters,
-                                const LayoutContext& context, RegionNotices* notices) const {
-  for (long double border : DistinctBorders(options_.borders, plan.style.arcTolerance)) {
-    std::vector<DrawingContours> ring = MergedAndOffset(letters, border, plan.style, plan.grid);
-    const std::size_t dropped = DropSmallPieces(ring, plan.limits);
-    if (notices && dropped > 0) notices->PiecesLeftOut(RegionDistance::kBorder, border, dropped, plan.smallestPiece);
+                                const LayoutContext& context, Tally& tally) const {
+  for (std::size_t k = 0; k < plan.rings.size(); ++k) {
+    std::vector<DrawingContours> ring = MergedAndOffset(letters, plan.rings[k], plan.style, plan.grid);
+    tally.ringPiecesLeftOut[k] += DropSmallPieces(ring, plan.limits);
     DrawContours(Joined(std::move(ring)), context);
   }
 }
 
-void LetteringRegion::Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const {
-  if (shapes_.empty()) return;
-  const Plan plan = MakePlan();
-  const std::vector<DrawingContours> letters = Letters(plan, notices);
+void LetteringRegion::DrawBatch(const Plan& plan, Batch batch, const OutlineParams& params,
+                                const LayoutContext& context, Tally& tally) const {
+  std::vector<DrawingContours> shapes;
+  shapes.reserve(batch.last - batch.first);
+  for (std::size_t i = batch.first; i < batch.last; ++i) shapes.push_back(glyphs_.Contours(i));
+  const std::vector<DrawingContours> letters = Letters(plan, shapes, batch, tally);
+  shapes.clear();
   if (options_.ReplacesGlyphs()) {
     const DrawingContours drawn = Joined(letters);
     if (params.contoursWanted) DrawContours(drawn, context);
     if (params.hatchWanted) HatchRegion(drawn, params, *context.hatch, context.layer, context.sink);
   }
-  DrawRings(plan, letters, context, notices);
+  DrawRings(plan, letters, context, tally);
+}
+
+// The notices in the order of the work: the offset's pieces, its losses, then
+// each ring's pieces.
+void LetteringRegion::Tell(const Plan& plan, const Tally& tally, RegionNotices& notices) const {
+  if (tally.offsetPiecesLeftOut > 0) {
+    notices.PiecesLeftOut(RegionDistance::kOffset, *options_.offset, tally.offsetPiecesLeftOut, plan.smallestPiece);
+  }
+  for (const auto& [code, loss] : tally.losses) notices.GlyphThinned(code, loss);
+  for (std::size_t k = 0; k < plan.rings.size(); ++k) {
+    if (tally.ringPiecesLeftOut[k] > 0) {
+      notices.PiecesLeftOut(RegionDistance::kBorder, plan.rings[k], tally.ringPiecesLeftOut[k], plan.smallestPiece);
+    }
+  }
+}
+
+void LetteringRegion::Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const {
+  if (glyphs_.Empty()) return;
+  const Plan plan = MakePlan();
+  Tally tally;
+  tally.ringPiecesLeftOut.resize(plan.rings.size());
+  tally.lossesWanted = notices && options_.offset && *options_.offset < 0;
+  for (const Batch& batch : Batches(plan)) DrawBatch(plan, batch, params, context, tally);
+  if (options_.offset && !tally.anyLetterLeft) {
+    throw RegionDistanceError(RegionDistance::kOffset, Number(*options_.offset) +
+                                                           " removes all of the lettering: no stroke is thicker "
+                                                           "than twice the offset");
+  }
+  if (notices) Tell(plan, tally, *notices);
 }

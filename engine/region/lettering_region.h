@@ -1,8 +1,9 @@
 #pragma once
 // The lettering reshaped as a whole after the layout: the glyphs merged into
 // one region, grown or shrunk, and ringed by borders. The layout hands it
-// every glyph (GlyphShapes); Draw then writes the letters it replaces, their
-// hatch and the rings.
+// every glyph (GlyphShapes), which it keeps compactly (KeptGlyphs); Draw then
+// writes the letters it replaces, their hatch and the rings, a run of whole
+// lines at a time, so that only one run's contours are ever held.
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/layout/glyph_shapes.h"
 #include "engine/outline/outline_params.h"
 #include "engine/region/glyph_loss.h"
+#include "engine/region/kept_glyphs.h"
 #include "engine/region/region_options.h"
 #include "engine/layout/text_layout.h"
 
@@ -57,28 +59,38 @@ class LetteringRegion final : public GlyphShapes {
 
   const RegionOptions& Options() const { return options_; }
   bool ReplacesGlyphs() const override { return options_.ReplacesGlyphs(); }
-  void Add(GlyphShape glyph) override;
+  void Add(GlyphShape glyph) override { glyphs_.Add(std::move(glyph)); }
 
-  // After the layout, before the drawing is ended: the letters (when they are
-  // replaced: their contours when contours are wanted, their hatch when hatch
-  // is), then a ring around the final letters at each distinct border
-  // distance. Throws RegionDistanceError, before drawing anything, for an
-  // offset or border the polygon grid cannot hold, for a border closer than
-  // the region's tolerance and for an offset that removes every letter.
+  // After the layout, before the drawing is ended, batch after batch of
+  // whole lines that no merge, offset or ring joins to another line: the
+  // batch's letters (when they are replaced: their contours when contours are
+  // wanted, their hatch when hatch is), then a ring around its final letters
+  // at each distinct border distance. A single line is one batch. Throws
+  // RegionDistanceError, before drawing anything, for an offset or border the
+  // polygon grid cannot hold and for a border closer than the region's
+  // tolerance; and, having drawn nothing, for an offset that removes every
+  // letter. The notices come after the drawing.
   void Draw(const OutlineParams& params, const LayoutContext& context, RegionNotices* notices) const;
   // The refusals that the glyphs' places decide, alone, drawing nothing.
   void CheckDistances() const;
 
  private:
   struct Plan;
+  struct Tally;
+  struct Batch {
+    std::size_t first;  // kept glyphs first to last, not included
+    std::size_t last;
+  };
   Plan MakePlan() const;
-  std::vector<DrawingContours> Letters(const Plan& plan, RegionNotices* notices) const;
-  void TellLosses(const Plan& plan, RegionNotices& notices) const;
+  std::vector<Batch> Batches(const Plan& plan) const;
+  void DrawBatch(const Plan& plan, Batch batch, const OutlineParams& params, const LayoutContext& context,
+                 Tally& tally) const;
+  std::vector<DrawingContours> Letters(const Plan& plan, const std::vector<DrawingContours>& shapes, Batch batch,
+                                       Tally& tally) const;
   void DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters, const LayoutContext& context,
-                 RegionNotices* notices) const;
+                 Tally& tally) const;
+  void Tell(const Plan& plan, const Tally& tally, RegionNotices& notices) const;
 
   RegionOptions options_;
-  std::vector<DrawingContours> shapes_;  // one per glyph with contours, in layout order
-  std::vector<char32_t> codes_;          // the character of each shape
-  long double flatteningError_ = 0;      // the largest of the glyphs'
+  KeptGlyphs glyphs_;
 };

@@ -27,20 +27,24 @@ class Groups {
 
 // Each shape's bounds grown by the reach on every side, with room for the
 // grid's rounding.
-std::vector<PlaneBounds> WidenedBounds(const std::vector<DrawingContours>& shapes, long double reach) {
+std::vector<PlaneBounds> WidenedBounds(const std::vector<PlaneBounds>& shapes, long double reach) {
   const long double widen = std::fabs(reach) * 1.01L;
   std::vector<PlaneBounds> bounds;
   bounds.reserve(shapes.size());
-  for (const DrawingContours& shape : shapes) {
-    const PlaneBounds b = BoundsOf(shape);
-    bounds.push_back({b.minX - widen, b.minY - widen, b.maxX + widen, b.maxY + widen});
-  }
+  for (const PlaneBounds& b : shapes) bounds.push_back({b.minX - widen, b.minY - widen, b.maxX + widen, b.maxY + widen});
   return bounds;
 }
 
 }  // namespace
 
 std::vector<std::vector<std::size_t>> ShapeClusters(const std::vector<DrawingContours>& shapes, long double reach) {
+  std::vector<PlaneBounds> bounds;
+  bounds.reserve(shapes.size());
+  for (const DrawingContours& shape : shapes) bounds.push_back(BoundsOf(shape));
+  return BoundsClusters(bounds, reach);
+}
+
+std::vector<std::vector<std::size_t>> BoundsClusters(const std::vector<PlaneBounds>& shapes, long double reach) {
   const std::vector<PlaneBounds> bounds = WidenedBounds(shapes, reach);
   std::vector<std::size_t> byLeft(shapes.size());
   std::iota(byLeft.begin(), byLeft.end(), 0);

@@ -431,6 +431,51 @@ TEST(LetteringRegion, RingsGrowTheFinalLettersAndNeverCrossTheirHatch) {
   }
 }
 
+struct BatchCase {
+  const char* name;
+  RegionOptions options;
+  std::size_t contours;  // the region draws, after any glyph the layout draws itself
+  bool lastAroundBoth;   // the last of them surrounds both lines; else each lies in one line
+};
+
+class LineBatches : public testing::TestWithParam<BatchCase> {};
+
+// Two lines of "A", 100-unit squares 150 apart from baseline to baseline, so
+// 50 apart: a growth by 30 joins them into one contour, one by 10 keeps them
+// apart, each line drawn on its own, the first line first. A ring that joins
+// the lines joins them even where the letters inside it stay apart.
+TEST_P(LineBatches, LinesAreJoinedExactlyWhereTheRegionJoinsThemAndDrawnInTheirOrder) {
+  const BatchCase& c = GetParam();
+  RegionRun run;
+  run.Lay(u"A\nA", c.options);
+  const std::size_t layoutDrawn = c.options.ReplacesGlyphs() ? 0 : 2;
+  ASSERT_EQ(run.sink.entities.size(), layoutDrawn + c.contours);
+  std::vector<PlaneBounds> drawn;
+  for (std::size_t i = layoutDrawn; i < run.sink.entities.size(); ++i) {
+    drawn.push_back(BoundsOf({run.sink.entities[i].points}));
+  }
+  if (c.lastAroundBoth) {
+    EXPECT_GT(drawn.back().Height(), 250);
+  } else {
+    for (const PlaneBounds& b : drawn) EXPECT_LT(b.Height(), 150);
+    EXPECT_GT(drawn[0].minY, drawn[1].maxY);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GrowthAgainstTheGap, LineBatches,
+    testing::Values(BatchCase{"OffsetApart", Offset(10), 2, false}, BatchCase{"OffsetJoining", Offset(30), 1, true},
+                    BatchCase{"RingsApart", Bordered({10}), 2, false},
+                    BatchCase{"RingsJoining", Bordered({30}), 1, true},
+                    BatchCase{"ARingBeyondAnOffsetJoins",
+                              [] {
+                                RegionOptions options = Offset(10);
+                                options.borders = {16};
+                                return options;
+                              }(),
+                              3, true}),
+    [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
 struct PieceCase {
   const char* name;
   long double border;
