@@ -18,6 +18,8 @@ class DirectionMemo {
   // The direction of `angle`, from the slot when it was made for this angle.
   static const PolarDirection& Direction(PolarDirection& slot, double angle);
 
+  void Clear() { known_.clear(); }
+
  private:
   struct ContourHash {
     std::size_t operator()(const GlyphContour& contour) const;

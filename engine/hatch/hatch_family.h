@@ -31,6 +31,8 @@ class HatchFamily {
 
   void DrawGlyph(const GlyphOutline& glyph, const OutlineParams& params, std::u16string_view layer,
                  DrawingSink& sink);
+  // The edge directions kept so far are let go.
+  void ForgetContourShapes() { directions_.Clear(); }
 
  private:
   HatchSpacing spacing_;

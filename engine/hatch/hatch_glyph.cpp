@@ -17,6 +17,10 @@ void HatchGenerator::AfterLastContour(const OutlineParams& params, std::u16strin
   for (HatchFamily& family : families_) family.DrawGlyph(glyph, params, layer, sink);
 }
 
+void HatchGenerator::ForgetContourShapes() {
+  for (HatchFamily& family : families_) family.ForgetContourShapes();
+}
+
 std::optional<HatchGenerator> HatchForRun(bool hatchWanted, const HatchFields& fields) {
   if (!hatchWanted) return std::nullopt;
   const HatchSpacing spacing = DeriveHatchSpacing(fields.height, fields.pitch);

@@ -25,6 +25,7 @@ class HatchGenerator final : public GlyphHatch {
 
   void AfterContour(const GlyphContour& contour, const OutlineParams& params) override;
   void AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) override;
+  void ForgetContourShapes() override;
 
  private:
   std::vector<HatchFamily> families_;  // the first direction, then the crossing one

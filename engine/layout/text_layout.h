@@ -26,6 +26,9 @@ class GlyphHatch {
   virtual ~GlyphHatch() = default;
   virtual void AfterContour(const GlyphContour& contour, const OutlineParams& params) = 0;
   virtual void AfterLastContour(const OutlineParams& params, std::u16string_view layer, DrawingSink& sink) = 0;
+  // Contours that will not come again (a merged region's) need not be
+  // remembered for the rest of the run.
+  virtual void ForgetContourShapes() {}
 };
 
 // What a run draws with and into.

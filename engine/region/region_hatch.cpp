@@ -42,4 +42,5 @@ void HatchRegion(const DrawingContours& region, const OutlineParams& run, GlyphH
   const OutlineParams params = RegionParams(BoundsOf(region), run);
   for (const DrawingContour& contour : region) hatch.AfterContour(InGlyphUnits(contour, params), params);
   hatch.AfterLastContour(params, layer, sink);
+  hatch.ForgetContourShapes();  // a region's contours never come again
 }
