@@ -11,6 +11,7 @@ version=$(head -n 1 "$top/VERSION")
 
 fail() { echo "debian_package_test: $*" >&2; exit 1; }
 
+[ "$(id -u)" -eq 0 ] || fail "installs a package: run it as root"
 if dpkg-query -W -f='${Status}' sorvane 2>/dev/null | grep -q installed; then
   fail "a sorvane package is installed already; the test would replace it"
 fi
