@@ -14,7 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
   # The releases and their tests: the zip, the package, its manual page and checks
-  zip help2man man-db lintian fontconfig x11-utils
+  help2man man-db lintian fontconfig x11-utils
 )
 
 # Libraries that Debian ships for Linux only, or only as shared libraries,

@@ -29,11 +29,8 @@ bash scripts/release/usage-ja.sh "$release_version" | as_notepad_text >"$stage/�
   as_notepad_text <"$file" >"$stage/licences/$name.txt"
 done
 
-# zip marks a name as UTF-8, as Windows needs to read 使い方.txt, only in a
-# UTF-8 locale.
 zip_file=$PWD/dist/Sorvane-$release_version-win64.zip
 rm -f "$zip_file"
-find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-(cd "$stage" && LC_ALL=C find . -mindepth 1 | LC_ALL=C sort | sed 's|^\./||' | LC_ALL=C.UTF-8 zip -q -X -9 "$zip_file" -@)
+/usr/bin/python3 scripts/release/zip_folder.py "$stage" "$zip_file"
 echo "$zip_file: $(stat -c %s "$zip_file") bytes;" \
   "Sorvane.exe $(stat -c %s "$stage/Sorvane.exe"), command/sorvane.exe $(stat -c %s "$stage/command/sorvane.exe")"

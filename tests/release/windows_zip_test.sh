@@ -49,7 +49,8 @@ for text in 使い方.txt licences/*.txt; do
   ! grep -q $'[^\r]$' "$text" && ! grep -q '^$' "$text" || fail "$text has a line not ended by CR LF"
   iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || fail "$text is not UTF-8"
 done
-grep -q "^Sorvane $version（Windows 版）" 使い方.txt || fail "使い方.txt names no version $version"
+[ "$(head -n 1 使い方.txt)" = $'\xef\xbb\xbf'"Sorvane $version（Windows 版）"$'\r' ] ||
+  fail "使い方.txt does not begin with its title and version $version"
 for heading in 置き場所 各欄 詳細設定 制限; do
   grep -q "^$heading"$'\r$' 使い方.txt || fail "使い方.txt lacks the section $heading"
 done
@@ -65,7 +66,8 @@ polylines=$(tr -d '\r' <command/plate.dxf | grep -cx POLYLINE)
 ((polylines >= 10)) || fail "command/sorvane.exe lettered $polylines polylines"
 echo "command/sorvane.exe lettered 銘板 No.12 from the unpacked folder: $polylines polylines"
 
-# The window, by its title among the display's windows.
+# The window, by its title among the display's windows: none before it starts.
+if xwininfo -root -tree | grep -q '"Sorvane Ver.1.21b"'; then fail "a Sorvane window is open already"; fi
 wine ./Sorvane.exe &
 window_pid=$!
 for _ in $(seq 120); do
