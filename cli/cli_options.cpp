@@ -114,6 +114,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
       ->type_name("N")
       ->check(NaturalNumber());
   app.add_flag("-h,--help", o.help, "show this help");
+  app.add_flag("-V,--version", o.version, "show the version, and those of the libraries built in");
 
   app.option_defaults()->group("Positionals");
   app.add_option("TEXT", words, "the text to letter; several words are joined with blanks; a newline starts a line")

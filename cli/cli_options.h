@@ -25,6 +25,7 @@ struct CliOptions {
   std::optional<std::string> svg;
 
   bool help = false;
+  bool version = false;
   std::string text;  // the TEXT words joined with blanks, or the text file's text
 };
 
@@ -33,3 +34,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 // The text of --help, made from the same declarations.
 std::string CliHelp();
+
+// The text of --version: the release's version, then each library built into
+// the command with its version.
+std::string CliVersion();

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
       WriteText(stdout, CliHelp());
       return 0;
     }
+    if (options.version) {
+      WriteText(stdout, CliVersion());
+      return 0;
+    }
     if (IsBlank(options.text)) {
       WriteText(stderr, "sorvane: the text is blank; nothing written\n");
       return 1;

@@ -1,7 +1,8 @@
 #pragma once
 // What the command takes from the system it runs on: its arguments as UTF-8,
 // the glyph source of the face the options name (FreeType and fontconfig on
-// Linux, GDI on Windows) and the writing of its messages. One source file per
+// Linux, GDI on Windows), the glyph library's version and the writing of its
+// messages. One source file per
 // system implements it.
 
 #include <cstdio>
@@ -12,6 +13,10 @@
 
 #include "cli/cli_options.h"
 #include "engine/outline/glyph_source.h"
+
+// The library that reads the glyphs, with its version as built: "FreeType
+// 2.12.1" on Linux; on Windows the system's GDI.
+std::string GlyphLibraryVersion();
 
 // The command line's arguments after the program name, in UTF-8.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);

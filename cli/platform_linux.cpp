@@ -6,6 +6,14 @@
 #include "cli/face_choice.h"
 #include "platform/freetype/freetype_glyph_source.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+std::string GlyphLibraryVersion() {
+  return "FreeType " + std::to_string(FREETYPE_MAJOR) + "." + std::to_string(FREETYPE_MINOR) + "." +
+         std::to_string(FREETYPE_PATCH);
+}
+
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
 std::unique_ptr<GlyphSource> OpenGlyphSource(const CliOptions& options, std::FILE* notices) {

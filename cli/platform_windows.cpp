@@ -43,6 +43,8 @@ void WriteConsoleText(HANDLE console, std::u16string_view text) {
 
 }  // namespace
 
+std::string GlyphLibraryVersion() { return "GDI of Windows (no FreeType)"; }
+
 std::vector<std::string> Utf8Arguments(int, char**) {
   int count = 0;
   const std::unique_ptr<wchar_t*, ArgvFreer> wide(CommandLineToArgvW(GetCommandLineW(), &count));

@@ -1,5 +1,7 @@
 #include "desktop/about_box.h"
 
+#include <release_version.h>
+
 #include "desktop/controls.h"
 #include "desktop/gui_fonts.h"
 #include "desktop/modal_loop.h"
@@ -18,12 +20,13 @@ constexpr ControlPlace InPanel(int left, int top, int width = 0, int height = 0)
 
 constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX;
 
-// The texts of version 1.21b's about box, kept as they were, "Builed"
-// included: users and their documents quote them. The labels size themselves
-// to their texts.
+// The texts of version 1.21b's about box, kept as they were: users and their
+// documents quote them. The second line, which gave 1.21b's build date, keeps
+// "Ver.1.21b" and gives the release's own version in place of the date. The
+// labels size themselves to their texts.
 constexpr ControlSpec kLabels[] = {
     {301, L"STATIC", InPanel(45, 8), L"Sorvane for IJCAD", kLabel, 0, nullptr},
-    {302, L"STATIC", InPanel(48, 26), L"Ver.1.21b (Builed 2022.07.27)", kLabel, 0, nullptr},
+    {302, L"STATIC", InPanel(48, 26), L"Ver.1.21b (Release " SORVANE_RELEASE_VERSION ")", kLabel, 0, nullptr},
     {303, L"STATIC", InPanel(10, 43), L"TrueType袋文字作成ツール", kLabel, 0, nullptr},
     {304, L"STATIC", InPanel(10, 60), L"Copyright (C) 2022 Sorvane", kLabel, 0, nullptr},
     {305, L"STATIC", InPanel(10, 76), L"IJCADユーザーは無料で使えます", kLabel, 0, nullptr},

@@ -13,6 +13,8 @@ packages=(
   python3 python3-ezdxf python3-shapely time
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
+  # The releases and their tests: the zip, the package, its manual page and checks
+  help2man man-db lintian fontconfig x11-utils
 )
 
 # Libraries that Debian ships for Linux only, or only as shared libraries,

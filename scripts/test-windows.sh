@@ -3,7 +3,8 @@
 # build-windows/ and runs the tests under Wine, in a fresh Wine prefix inside
 # that folder (Japanese locale, so the ANSI code page is 932), with windows on
 # a private Xvfb display; then letters a table of texts with the Windows and
-# the native sorvane and compares the drawings. Ends Wine's server on every path.
+# the native sorvane and compares the drawings; last makes the Windows zip and
+# runs its programs from an empty folder. Ends Wine's server on every path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$PWD/build-windows
@@ -42,3 +43,7 @@ started=$SECONDS
 SORVANE_WINDOWS="$build/cli/sorvane.exe" SORVANE_LINUX="$PWD/build/cli/sorvane" WINE_RUN="$PWD/cmake/wine-run.sh" \
   /usr/bin/python3 tests/windows/region_parity_test.py
 echo "Union, offsets and borders, Windows against Linux: $((SECONDS - started)) s"
+started=$SECONDS
+bash scripts/release.sh zip
+bash tests/release/windows_zip_test.sh "dist/Sorvane-$(head -n 1 VERSION)-win64.zip" "$build"
+echo "The Windows zip, unpacked and run: $((SECONDS - started)) s"

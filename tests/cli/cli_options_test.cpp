@@ -37,6 +37,13 @@ TEST(CliOptions, DefaultsAreTheWindowsInitialFieldTexts) {
   EXPECT_EQ(o.text, "ABC");
 }
 
+TEST(CliOptions, VersionIsAskedForByEitherNameWithoutAText) {
+  EXPECT_TRUE(Parse({"--version"}).version);
+  EXPECT_TRUE(Parse({"-V"}).version);
+  EXPECT_FALSE(Parse({"ABC"}).version);
+  EXPECT_NE(CliHelp().find("-V,--version"), std::string::npos);
+}
+
 TEST(CliOptions, SettingOptionsReachTheLettering) {
   const CliOptions o = Parse({"--kerning", "--proportional", "--vertical", "--line-spacing", "2.25", "--align",
                               "right", "一\n二"});

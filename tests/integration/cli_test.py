@@ -89,6 +89,27 @@ class CliOnRealFonts(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir.name, name)
 
+    def test_version_names_the_release_and_the_libraries_built_in(self):
+        # The versions as the tree and the system hold them: the file VERSION, the
+        # unpacked Debian sources the build compiles, the FreeType headers' package.
+        top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        with open(os.path.join(top, "VERSION")) as f:
+            release = f.readline().strip()
+        sources = os.listdir(os.path.join(top, "build-deps", "debian-src"))
+        harfbuzz = next(re.fullmatch(r"harfbuzz-([\d.]+)\+dfsg", n) for n in sources if n.startswith("harfbuzz-"))
+        clipper = next(re.fullmatch(r"libpolyclipping-([\d.]+)", n) for n in sources if n.startswith("libpolyclipping-"))
+        freetype = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "libfreetype-dev"],
+                                  capture_output=True, text=True, check=True).stdout.split("+")[0]
+        result = self.letter("--version", "ABC", "-o", "abc.dxf")
+        self.assertEqual(result.stdout.splitlines(), [
+            f"sorvane {release}",
+            f"FreeType {freetype} (glyphs)",
+            f"HarfBuzz {harfbuzz.group(1)} (shaping)",
+            f"Clipper {clipper.group(1)} (union, offsets and borders)",
+        ])
+        self.assertEqual(result.stderr, "")
+        self.assertEqual(os.listdir(self.dir.name), [], "--version letters nothing")
+
     def test_latin_text_reads_back_with_a_clean_audit(self):
         self.letter("--font", "IPAMincho", "--height", "10", "ABC", "-o", "abc.dxf")
         doc, auditor, lines = polylines(self.path("abc.dxf"))

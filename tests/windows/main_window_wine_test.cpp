@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <release_version.h>
+
 #include "tests/windows/fake_ijcad_process.h"
 #include "tests/windows/main_window_places.h"
 #include "tests/windows/sorvane_process.h"
@@ -230,7 +232,7 @@ TEST_F(MainWindowOnWine, RightClickMenuOpensTheAboutBoxWhichOkCloses) {
   EXPECT_EQ(client.bottom, 155);
   EXPECT_FALSE(IsWindowEnabled(Main())) << "the box is modal";
   EXPECT_TRUE(ChildWithText(about, L"Static", L"Sorvane for IJCAD"));
-  EXPECT_TRUE(ChildWithText(about, L"Static", L"Ver.1.21b (Builed 2022.07.27)"));
+  EXPECT_TRUE(ChildWithText(about, L"Static", L"Ver.1.21b (Release " SORVANE_RELEASE_VERSION ")"));
   const HWND ok = ChildAt(about, L"Button", {75, 119, 75, 25});
   ASSERT_TRUE(ok);
   EXPECT_EQ(TextOf(ok), L"OK");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <release_version.h>
+
 #include "tests/windows/main_window_places.h"
 #include "tests/windows/sorvane_process.h"
 #include "tests/windows/window_probe.h"
@@ -200,7 +202,7 @@ TEST_P(WindowAtDpi, AboutBoxScalesAndShowsEveryLineWholeInsideItsPanel) {
   EXPECT_EQ(client.right, Scaled(216, dpi));
   EXPECT_EQ(client.bottom, Scaled(155, dpi));
   const Place panel = Scaled(Place{8, 8, 201, 97}, dpi);
-  for (const wchar_t* line : {L"Sorvane for IJCAD", L"Ver.1.21b (Builed 2022.07.27)", L"TrueType袋文字作成ツール",
+  for (const wchar_t* line : {L"Sorvane for IJCAD", L"Ver.1.21b (Release " SORVANE_RELEASE_VERSION ")", L"TrueType袋文字作成ツール",
                               L"Copyright (C) 2022 Sorvane", L"IJCADユーザーは無料で使えます"}) {
     const HWND label = ChildWithText(about, L"Static", line);
     ASSERT_TRUE(label) << testing::PrintToString(std::wstring(line));
