@@ -9,6 +9,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "engine/region/contour_measure.h"
 #include "engine/region/contour_order.h"
 #include "engine/outline/flattening_error.h"
 #include "engine/hatch/hatch_glyph.h"
@@ -24,12 +25,6 @@ using Shape = DrawingContours;
 
 DrawingContour Box(long double x0, long double y0, long double x1, long double y1) {
   return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
-long double SignedArea(const DrawingContour& c) {
-  long double twice = 0;
-  for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) twice += (c[j].x - c[i].x) * (c[j].y + c[i].y);
-  return twice / 2;
 }
 
 long double TotalArea(const DrawingContours& region) {
