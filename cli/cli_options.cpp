@@ -103,6 +103,23 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
   app.add_flag("--bold", o.bold, "bold face, synthesised when the family has none");
   app.add_flag("--italic", o.italic, "italic face, synthesised when the family has none");
 
+  app.option_defaults()->group("Batch");
+  app.add_option("--csv", o.csv,
+                 "one plate per data row of a CSV list (UTF-8 or Shift_JIS); TEXT is the plates' template: {COLUMN} or "
+                 "{1} takes the row's field, {n} the serial, {n:04} the serial with 4 digits, {{ and }} are braces")
+      ->type_name("FILE");
+  app.add_option("--csv-encoding", o.csvEncoding, "the list's encoding, instead of detecting it")
+      ->type_name("utf-8|cp932")
+      ->check(CLI::IsMember({"utf-8", "cp932"}));
+  app.add_option("--count", o.count, "K plates without a list, numbered by the serials")->type_name("K");
+  app.add_option("--serial-start", o.serialStart, "the first plate's serial {n}")->type_name("N");
+  app.add_option("--serial-step", o.serialStep, "from one plate's serial to the next")->type_name("S");
+  app.add_option("--grid", o.grid, "plates to a row of the sheet, left to right, top to bottom")
+      ->type_name("C")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--gap", o.gap, "between the sheet's cells (default: the height)")->type_name("G");
+  app.add_flag("--each", o.each, "one DXF per plate, named by -o with placeholders (\"plate-{n:03}.dxf\")");
+
   app.option_defaults()->group("Output");
   app.add_option("-o,--output", o.output,
                  "the DXF file (default: the text, made safe, with \".dxf\", in the current folder); \"-\" writes it to "
@@ -205,6 +222,23 @@ void RefuseSharedPicture(const CliOptions& o) {
   }
 }
 
+// The batch's options need a batch, and a sheet's layout no --each.
+void RefuseIdleBatchOptions(const CliOptions& o, const CLI::App& app) {
+  if (o.csv && o.count) throw std::invalid_argument("give either --csv or --count: a list numbers its own plates (see --help)");
+  if (!o.Batch()) {
+    for (const char* name : {"--csv-encoding", "--serial-start", "--serial-step", "--grid", "--gap", "--each"}) {
+      if (app.count(name) > 0) throw std::invalid_argument(std::string(name) + ": a batch option, and neither --csv nor --count is given (see --help)");
+    }
+  }
+  if (!o.each) return;
+  for (const char* name : {"--grid", "--gap", "--svg"}) {
+    if (app.count(name) > 0) throw std::invalid_argument(std::string(name) + ": lays out a sheet, and --each writes a file per plate (see --help)");
+  }
+  if (!o.output || *o.output == "-") {
+    throw std::invalid_argument("--each: needs -o with a file name template, as -o \"plate-{n:03}.dxf\" (see --help)");
+  }
+}
+
 }  // namespace
 
 CliOptions ParseCliOptions(const std::vector<std::string>& args) {
@@ -217,6 +251,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
   line.TakeGivenTexts();
   line.RefuseIdleOptions();
   RefuseSharedPicture(line.options);
+  RefuseIdleBatchOptions(line.options, line.app);
   if (line.options.textFile) {
     if (!line.words.empty()) throw std::invalid_argument("give the text either as TEXT or with --text-file (see --help)");
     line.options.text = ReadTextFile(*line.options.textFile == "-" ? std::filesystem::path("-") : Utf8Path(*line.options.textFile), std::cin);

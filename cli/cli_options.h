@@ -24,6 +24,17 @@ struct CliOptions {
   std::optional<std::string> output;
   std::optional<std::string> svg;
 
+  // Plates in batches: the text is then a template, lettered per plate.
+  std::optional<std::string> csv;
+  std::string csvEncoding;  // empty: detected
+  std::optional<std::size_t> count;
+  int serialStart = 1;
+  int serialStep = 1;
+  std::size_t grid = 1;
+  std::optional<std::string> gap;  // none: the height
+  bool each = false;
+  bool Batch() const { return csv || count; }
+
   bool help = false;
   bool version = false;
   std::string text;  // the TEXT words joined with blanks, or the text file's text

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "batch/plate_files.h"
+#include "batch/plate_sheet.h"
+#include "cli/batch_plates.h"
 #include "cli/output_name.h"
 #include "cli/platform.h"
 #include "cli/run_notices.h"
@@ -41,26 +44,42 @@ void WritePicture(const std::filesystem::path& path, SvgPicture& picture, const 
   }
 }
 
+// Every plate into its own file, named as --each's template names it.
+void WriteEachPlate(BatchPlates& batch, RunOptions& run, const RunPorts& ports, const CodePage& codePage) {
+  LetterEachPlate(batch.Plates(), batch.FileNames(), run, ports, codePage,
+                  [](const std::u16string& name) { return OpenReplacement(Utf8Path(Utf16ToUtf8(name))); });
+}
+
 void Run(const CliOptions& options, std::FILE* notices) {
   const std::u16string text = Utf8ToUtf16(options.text);
-  CheckLetteringText(text);
+  if (!options.Batch()) CheckLetteringText(text);  // a batch checks each plate's text
   RunOptions run = ReadRunOptions(options.lettering);
   const std::u16string layer = Utf8ToUtf16(options.layer);
   const SystemCodePage codePage(options.codePage);
   CheckLayerName(layer, codePage);  // an unknown code page fails here too, before any work
+  std::optional<BatchPlates> batch;
+  if (options.Batch()) batch.emplace(options, text);
 
   const std::unique_ptr<GlyphSource> glyphs = OpenGlyphSource(options, notices);
-  std::optional<SvgPicture> picture;
-  if (options.svg) picture.emplace();
   TerminalProgress progress(notices);
   RunNotices told;
+  if (batch && options.each) {
+    DiscardingSink unused;  // each plate's file is its own sink
+    WriteEachPlate(*batch, run, {*glyphs, unused, progress, layer, {}, &told, &told.Region()}, codePage);
+    told.Print(notices);
+    return;
+  }
+  std::optional<SvgPicture> picture;
+  if (options.svg) picture.emplace();
   const std::string output = options.output.value_or(DefaultOutputName(text));
   WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
-    if (picture) {
-      SinkPair both(drawing, *picture);
-      LetterText(text, run, {*glyphs, both, progress, layer, {}, &told, &told.Region()});
+    std::optional<SinkPair> both;
+    if (picture) both.emplace(drawing, *picture);
+    const RunPorts ports{*glyphs, both ? *both : drawing, progress, layer, {}, &told, &told.Region()};
+    if (batch) {
+      LetterSheet(batch->Plates(), run, ports, batch->Layout());
     } else {
-      LetterText(text, run, {*glyphs, drawing, progress, layer, {}, &told, &told.Region()});
+      LetterText(text, run, ports);
     }
     told.Print(notices);
   });

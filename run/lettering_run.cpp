@@ -15,13 +15,6 @@ OptionError AsOptionError(const RegionDistanceError& e) {
   return OptionError(option, e.what());
 }
 
-// Where the trial layout draws: nowhere.
-class DiscardingSink final : public DrawingSink {
- public:
-  void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
-  void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
-};
-
 // Lays the text out into the ports, handing the glyphs to the region when
 // there is one, then lets `after` finish with the layout's numbers and context.
 template <typename After>

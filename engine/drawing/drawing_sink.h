@@ -15,3 +15,10 @@ class DrawingSink {
   // One line from p1 to p2; z is ignored.
   virtual void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) = 0;
 };
+
+// Where a trial layout draws: nowhere.
+class DiscardingSink final : public DrawingSink {
+ public:
+  void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
+  void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
+};

@@ -12,3 +12,6 @@ std::string Utf16ToUtf8(std::u16string_view text);
 void AppendUtf16(std::u16string& out, char32_t code);
 // One Unicode scalar value in UTF-8.
 std::string CodePointToUtf8(char32_t code);
+// The byte offset of the first malformed UTF-8 sequence (overlong forms,
+// surrogates and values beyond U+10FFFF included), or npos when there is none.
+std::size_t FirstNonUtf8(std::string_view text);
