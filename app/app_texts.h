@@ -26,6 +26,11 @@ inline constexpr std::u16string_view kRegionReportCaption = u"Sorvane";
 inline constexpr std::u16string_view kMissingFileMessage = u"DXFファイルの作成に失敗しました. ";
 inline constexpr std::u16string_view kMissingFileCaption = u"Sorvane";
 
+// The batch command.
+inline constexpr std::u16string_view kBatchNeedsDxfMode = u"CSVから一括作成は、DXF出力のときに使えます. ";
+inline constexpr std::u16string_view kBatchCaption = u"Sorvane";
+inline constexpr std::u16string_view kBatchSaveName = u"一括.DXF";
+
 // The convert command.
 inline constexpr std::u16string_view kSelectionRequest =
     u"(if (setq ss (ssget \":L:S\" '((0 . \"TEXT\"))))(sslength ss))\r";

@@ -149,6 +149,14 @@ void Application::OptionsClick() {
   });
 }
 
+void Application::BatchClick() {
+  if (commandRunning_) return;
+  ShowingErrors(form_, [this] {
+    CommandScope scope(*this);
+    RunBatch();
+  });
+}
+
 // The text field's font and the drawing font always carry the same face and style.
 void Application::UseTextFont(const FaceStyle& font) {
   glyphs_.SetFace(font);

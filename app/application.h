@@ -28,6 +28,8 @@ struct AppEnvironment {
   std::filesystem::path executable;
   // The system's legacy code page, of the drawing file and its layer names.
   const CodePage& codePage;
+  // Shift_JIS (code page 932): a list a spreadsheet saved on a Japanese system.
+  const CodePage& shiftJis;
 };
 
 class Application final : public FormEvents {
@@ -46,6 +48,8 @@ class Application final : public FormEvents {
   void AboutClick() override;
   // The options dialog; OK keeps its values and the label tells whether any is set.
   void OptionsClick() override;
+  // "CSVから一括作成…": a plate per row of a list the user picks, on one sheet.
+  void BatchClick() override;
 
   const AppValues& Values() const { return values_; }
 
@@ -73,6 +77,9 @@ class Application final : public FormEvents {
   void InsertIntoHost(CreatePlace place);
   void InsertAtText(std::u16string_view path);
   void InsertAtPickedPoint(std::u16string_view path);
+
+  // The batch command.
+  void RunBatch();
 
   // The convert command.
   void RunConvert();

@@ -51,6 +51,8 @@ class Form {
 
   // The save dialog offering the name; the chosen path, or nothing when cancelled.
   virtual std::optional<std::u16string> AskSaveName(std::u16string_view offeredName) = 0;
+  // The open dialog for a CSV list; the chosen path, or nothing when cancelled.
+  virtual std::optional<std::u16string> AskListName() = 0;
   // The font dialog starting from the text field's font; the chosen face and style, or
   // nothing when cancelled.
   virtual std::optional<FaceStyle> AskFont(const FaceStyle& initial) = 0;

@@ -21,4 +21,6 @@ class FormEvents {
   virtual void AboutClick() = 0;
   // "詳細設定…" from the popup menu or the system menu.
   virtual void OptionsClick() = 0;
+  // The popup menu's "CSVから一括作成…".
+  virtual void BatchClick() = 0;
 };

@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "engine/fields/number_field.h"
+
+long double SheetGap(std::u16string_view heightText) {
+  return heightText.empty() ? 200.0L : std::fabs(ParseFloatField(heightText));
+}
+
 SheetGrid::SheetGrid(const PlateBox& plates, const SheetLayout& layout)
     : columns_(layout.columns),
       stepX_(plates.empty ? layout.gap : std::ceil(plates.maxX - plates.minX) + layout.gap),

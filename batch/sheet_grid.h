@@ -3,6 +3,7 @@
 // row, every cell the box that holds each plate, and a gap between cells.
 
 #include <cstddef>
+#include <string_view>
 
 #include "batch/plate_box.h"
 #include "engine/geometry/drawing_point.h"
@@ -11,6 +12,10 @@ struct SheetLayout {
   std::size_t columns = 1;  // plates to a row of the sheet
   long double gap = 0;      // between neighbouring cells, in drawing units
 };
+
+// The gap a sheet leaves without one given: the letters' height, whichever
+// way they are turned (the 200-unit cell's for a blank height).
+long double SheetGap(std::u16string_view heightText);
 
 class SheetGrid {
  public:

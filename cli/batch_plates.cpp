@@ -1,6 +1,5 @@
 #include "cli/batch_plates.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "batch/csv_file.h"
@@ -17,12 +16,9 @@ CsvEncoding EncodingNamed(const std::string& name) {
   return CsvEncoding::kDetect;
 }
 
-// The gap as given, or the letters' height (the 200-unit cell's when blank).
+// The gap as given, or the letters' height.
 long double GapOf(const CliOptions& options) {
-  if (!options.gap) {
-    const std::u16string& height = options.lettering.height;
-    return height.empty() ? 200.0L : std::fabs(ParseFloatField(height));
-  }
+  if (!options.gap) return SheetGap(options.lettering.height);
   long double gap = 0;
   try {
     gap = ParseFiniteField(Utf8ToUtf16(*options.gap));

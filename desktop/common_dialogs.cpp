@@ -15,6 +15,7 @@ constexpr std::size_t kPathUnits = 32768;
 
 // The filter's pairs end with an empty string.
 constexpr wchar_t kDxfFilter[] = L"DXFファイル(*.DXF)\0*.DXF\0";
+constexpr wchar_t kListFilter[] = L"CSVファイル(*.CSV)\0*.CSV\0";
 
 }  // namespace
 
@@ -31,6 +32,20 @@ std::optional<std::u16string> AskSaveFileName(HWND owner, std::u16string_view of
   dialog.lpstrDefExt = L"DXF";
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  return FromWide(path.data(), wcsnlen(path.data(), path.size()));
+}
+
+std::optional<std::u16string> AskOpenListName(HWND owner) {
+  std::vector<wchar_t> path(kPathUnits, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = kListFilter;
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = static_cast<DWORD>(path.size());
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return FromWide(path.data(), wcsnlen(path.data(), path.size()));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The save dialog and the font dialog of the main window.
+// The save and open dialogs and the font dialog of the main window.
 
 #include <windows.h>
 
@@ -11,6 +11,10 @@
 // no question before replacing a file); the chosen path, or nothing when the
 // user cancels.
 std::optional<std::u16string> AskSaveFileName(HWND owner, std::u16string_view offeredName);
+
+// An existing CSV list (filter "*.CSV"); the chosen path, or nothing when
+// the user cancels.
+std::optional<std::u16string> AskOpenListName(HWND owner);
 
 // The screen fonts with their effects, starting from the initial font; the
 // chosen font, or nothing when the user cancels.

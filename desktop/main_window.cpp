@@ -25,6 +25,7 @@ HICON ProgramIcon() {
 }
 
 constexpr wchar_t kOptionsMenuText[] = L"詳細設定…";
+constexpr wchar_t kBatchMenuText[] = L"CSVから一括作成…";
 
 // The edits' subclass identifiers: number fields filter keys, the text field
 // answers the dialog keys as a single-line field.
@@ -50,6 +51,7 @@ OwnedMenu CreatePopup() {
   OwnedMenu menu(CreatePopupMenu());
   if (!menu || !AppendMenuW(menu.get(), MF_STRING, kAboutCommand, L"バージョン情報") ||
       !AppendMenuW(menu.get(), MF_STRING, kOptionsCommand, kOptionsMenuText) ||
+      !AppendMenuW(menu.get(), MF_STRING, kBatchCommand, kBatchMenuText) ||
       !AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr)) {
     throw std::runtime_error("Cannot create the popup menu");
   }
@@ -212,6 +214,7 @@ void MainWindow::OnCommand(int id, int code) {
   if (busy_ || !events_) return;
   if (id == kAboutCommand && code == 0) return events_->AboutClick();
   if (id == kOptionsCommand && code == 0) return events_->OptionsClick();
+  if (id == kBatchCommand && code == 0) return events_->BatchClick();
   const int index = id - kFirstControlId;
   if (code != BN_CLICKED || index < 0 || index >= static_cast<int>(WindowControls().size())) return;
   const ControlFacts& facts = WindowControls()[index];
@@ -342,6 +345,8 @@ bool MainWindow::TakesInput(const ControlFacts& facts) const {
 std::optional<std::u16string> MainWindow::AskSaveName(std::u16string_view offeredName) {
   return AskSaveFileName(Window(), offeredName);
 }
+
+std::optional<std::u16string> MainWindow::AskListName() { return AskOpenListName(Window()); }
 
 std::optional<FaceStyle> MainWindow::AskFont(const FaceStyle& initial) {
   const std::optional<LOGFONTW> chosen = AskFontChoice(Window(), TextFieldFont(initial, scale_));

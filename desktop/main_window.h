@@ -55,6 +55,7 @@ class MainWindow final : public BaseWindow<MainWindow>, public Form {
   void Restore() override;
   void SetBusy(bool busy) override;
   std::optional<std::u16string> AskSaveName(std::u16string_view offeredName) override;
+  std::optional<std::u16string> AskListName() override;
   std::optional<FaceStyle> AskFont(const FaceStyle& initial) override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption) override;
   bool AskYesNo(std::u16string_view text, std::u16string_view caption) override;

@@ -16,6 +16,7 @@ inline constexpr int ControlId(WindowControl control) { return kFirstControlId +
 // The popup menu's commands; the options dialog's is on the system menu too,
 // where a command's low four bits must be clear.
 inline constexpr int kAboutCommand = 200;
+inline constexpr int kBatchCommand = 201;
 inline constexpr int kOptionsCommand = 0x0100;
 
 inline constexpr SIZE kMainClientSize{236, 206};

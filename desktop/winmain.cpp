@@ -50,7 +50,8 @@ int Run(int showCommand) {
   Win32AppFiles files;
   PrivateProfile settings(SettingsFilePath(executable).u16string());
   const SystemCodePage codePage(GetACP());
-  Application application(window, glyphs, host, files, settings, {executable, codePage});
+  const SystemCodePage shiftJis(932);
+  Application application(window, glyphs, host, files, settings, {executable, codePage, shiftJis});
   window.Attach(application);
   application.WindowCreated();
   window.Show(showCommand);

@@ -69,7 +69,7 @@ class AppTest : public testing::Test {
   // A fresh application for the executable at this path, started up.
   void Start(const std::filesystem::path& executable) {
     executable_ = executable;
-    app_ = std::make_unique<Application>(form_, glyphs_, link_, files_, settings_, AppEnvironment{executable, shiftJis_});
+    app_ = std::make_unique<Application>(form_, glyphs_, link_, files_, settings_, AppEnvironment{executable, shiftJis_, shiftJis_});
     app_->WindowCreated();
   }
 

@@ -46,6 +46,10 @@ class FakeForm final : public Form {
     offeredNames.emplace_back(offered);
     return saveAnswer;
   }
+  std::optional<std::u16string> AskListName() override {
+    ++listDialogs;
+    return listAnswer;
+  }
   std::optional<FaceStyle> AskFont(const FaceStyle& initial) override {
     fontDialogStarts.push_back(initial);
     return fontAnswer;
@@ -86,6 +90,8 @@ class FakeForm final : public Form {
 
   std::optional<std::u16string> saveAnswer;
   std::vector<std::u16string> offeredNames;
+  std::optional<std::u16string> listAnswer;
+  int listDialogs = 0;
   std::optional<FaceStyle> fontAnswer;
   std::vector<FaceStyle> fontDialogStarts;
   bool yesAnswer = true;
