@@ -51,22 +51,6 @@ HWND FocusOf(HWND window) {
   return info.hwndFocus;
 }
 
-void PressKey(WORD key, bool shift = false) {
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD code, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = code;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  if (shift) add(VK_SHIFT, 0);
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 // Waits until the window's thread has handled what was sent before.
 void Settle(HWND window) {
   DWORD_PTR ignored;

@@ -228,6 +228,54 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   ASSERT_TRUE(sorvane.Close());
 }
 
+// The popup menu's "CSVから一括作成…" on a list saved in Shift_JIS as a
+// spreadsheet saves it: the open dialog takes the list, the save dialog the
+// sheet, and each row is a plate of the text field's template, one below the other.
+TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
+  folder_.Write(L"list.csv", ToCodePage932(L"\"氏名\",\"部署\"\r\n\"山田\",\"総務\"\r\n\"佐藤\",\"営業\"\r\n"
+                                           L"\"鈴木\",\"技術\"\r\n"));
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kTextFieldPlace), L"{氏名} {部署}");
+  SetText(Edit(sorvane, kHeightFieldPlace), L"10");
+  SetForegroundWindow(sorvane.Main());
+  Sleep(300);
+  RECT frame;
+  GetWindowRect(sorvane.Main(), &frame);
+  PostMessageW(sorvane.Main(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sorvane.Main()),
+               MAKELPARAM(frame.left + 60, frame.top + 60));
+  ASSERT_TRUE(WaitForTopLevel(sorvane.Id(), L"#32768", L"")) << "the popup menu opens";
+  Sleep(300);
+  TakeScreenshot(ScreenshotPath("batch-menu.png"));
+  for (int item = 0; item < 3; ++item) PressKey(VK_DOWN);  // バージョン情報, 詳細設定…, CSVから一括作成…
+  PressKey(VK_RETURN);
+
+  const HWND open = WaitForClass(sorvane.Id(), L"#32770");
+  ASSERT_TRUE(open) << "the open dialog for the list";
+  const std::wstring openTitle = TextOf(open);
+  HWND name = GetDlgItem(open, 0x47c);
+  if (!name) name = GetDlgItem(open, 0x480);
+  ASSERT_TRUE(name);
+  if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
+  SetText(name, folder_.Path(L"list.csv"));
+  PostMessageW(open, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", openTitle));
+  AnswerSaveDialog(sorvane, L"一括.DXF", L"sheet.dxf");
+  const HWND created = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
+  ASSERT_TRUE(created);
+  Sleep(300);
+  TakeScreenshot(ScreenshotPath("batch-sheet-made.png"));
+  AcceptCreatedMessage(sorvane);
+
+  const std::string summary = DrawingSummary(folder_, "sheet.dxf");
+  EXPECT_EQ(SummaryValue(summary, "errors"), 0) << summary;
+  EXPECT_NE(summary.find("layers 0\n"), std::string::npos) << summary;
+  // Three plates of 10-unit letters, one under the other, 10 apart: taller
+  // than two cells of 10 and their gaps.
+  EXPECT_GT(SummaryValue(summary, "height"), 2 * (10 + 10)) << summary;
+  ASSERT_TRUE(sorvane.Close());
+}
+
 // The options dialog's controls (desktop/options_dialog.cpp).
 constexpr int kVerticalBox = 501, kOffsetField = 507, kBordersField = 510;
 

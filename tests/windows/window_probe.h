@@ -42,6 +42,10 @@ void ClickLater(HWND button);
 // Each unit as WM_CHAR, handled when this returns.
 void TypeCharacters(HWND control, std::wstring_view text);
 
+// A key pressed and let go, with Shift held when asked, as the user types it
+// into the window in front.
+void PressKey(WORD key, bool shift = false);
+
 // The text of a message box: its static control with identifier 0xFFFF.
 std::wstring MessageBoxText(HWND box);
 
