@@ -34,7 +34,7 @@ void PlateList::CheckPlates() {
     try {
       CheckLetteringText(plate.text);
     } catch (const std::exception& e) {
-      throw BatchError(std::string("the plate's ") + e.what(), plate.row);
+      throw BatchError(e.what(), plate.row);
     }
   }
   Rewind();

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"ZeroCount", "", u"x", 0, 0, "a count of 0 makes no plate"},
                     ErrorCase{"HugeCount", "", u"x", kMaxPlates + 1, 0, "more than 100000"},
                     ErrorCase{"MissingColumn", "a\nx\n", u"{b}", 0, 0, "'{b}' names no column"},
-                    ErrorCase{"ControlCharacterInField", "a\nx\nx\ty\n", u"{a}", 0, 3, "row 3: the plate's text holds"}),
+                    ErrorCase{"ControlCharacterInField", "a\nx\nx\ty\n", u"{a}", 0, 3, "row 3: the text holds the control character U+0009"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

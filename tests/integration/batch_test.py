@@ -60,7 +60,7 @@ class Batches(unittest.TestCase):
             f.write(data)
 
     def single(self, text, options, name="single.dxf"):
-        self.letter(*options, "--", text, "-o", name)
+        self.letter(*options, "-o", name, "--", text)
         return entities(self.path(name))
 
     def assert_plates_are_single_runs_in_their_cells(self, sheet, texts, options, columns):
@@ -142,13 +142,14 @@ class Batches(unittest.TestCase):
             self.assertEqual(drawing, drawings[0])
 
     def test_each_plate_in_its_own_file_is_its_single_run(self):
-        self.write("list.csv", excel_csv(ROWS))
+        rows = ROWS[:2] + [("鈴木", "技術部")]  # a quote is no character of a Windows file name
+        self.write("list.csv", excel_csv(rows))
         os.mkdir(self.path("out"))
         options = ["--font", "IPAMincho", "--height", "10", "--hatch"]
         self.letter(*options, "--csv", "list.csv", "--each", "-o", "out/{n:02}-{氏名}.dxf", "--", "{氏名}\n{部署}")
-        names = ["01-山田　太郎.dxf", "02-佐藤, 花子.dxf", '03-"鈴木".dxf']
+        names = ["01-山田　太郎.dxf", "02-佐藤, 花子.dxf", "03-鈴木.dxf"]
         self.assertEqual(sorted(os.listdir(self.path("out"))), sorted(names))
-        for name, (person, dept) in zip(names, ROWS):
+        for name, (person, dept) in zip(names, rows):
             self.letter(*options, "-o", "single.dxf", "--", f"{person}\n{dept}")
             with open(self.path("out/" + name), "rb") as each, open(self.path("single.dxf"), "rb") as alone:
                 self.assertEqual(each.read(), alone.read(), name)
