@@ -48,7 +48,7 @@ void Application::RunBatch() {
     const SheetLayout layout{1, SheetGap(CurrentLetteringTexts().height)};
     WriteDrawingFile(files_.OpenReplacement(std::filesystem::path(*chosen)), environment_.codePage,
                      [&](DrawingSink& sink) {
-                       LetterSheet(plates, options, {glyphs_, sink, form_.Progress(), std::u16string(kDxfModeLayer)},
+                       LetterSheet(plates, options, {glyphs_, sink, form_.Progress(), std::u16string(kDxfModeLayer), {}, nullptr},
                                    layout);
                      });
   } catch (const BatchError& error) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
-
 // Separators and a drive's colon would put the file elsewhere; controls and
 // the other reserved characters make no name Windows can create.
 bool ForbiddenInName(char16_t c) { return c < 0x20 || std::u16string_view(u"/\\:*?\"<>|").find(c) != std::u16string_view::npos; }

@@ -30,7 +30,7 @@ PlateBox MeasurePlates(PlateList& plates, RunOptions& options, const RunPorts& p
   plates.Rewind();
   while (plates.Next(plate)) {
     BoxSink box;
-    LetterText(plate.text, options, {ports.glyphs, box, unshown, ports.layer});
+    LetterText(plate.text, options, {ports.glyphs, box, unshown, ports.layer, {}, nullptr});
     all.Include(box.Box());
     platePassed();
   }
