@@ -33,17 +33,17 @@ CLI::Validator OptionCheck(LetteringOption option, const char* kind) {
       "", kind);
 }
 
-// A count or number outside the fields: a whole number, 0 or more.
-CLI::Validator NaturalNumber() {
+// A count or number outside the fields: a whole number, `least` or more.
+CLI::Validator WholeNumberFrom(int least) {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [least](std::string& text) -> std::string {
         try {
-          if (ParseIntegerField(Utf8ToUtf16(text)) >= 0) return {};
+          if (ParseIntegerField(Utf8ToUtf16(text)) >= least) return {};
         } catch (const std::exception&) {
         }
-        return "needs a whole number of 0 or more, not '" + text + "'";
+        return "needs a whole number of " + std::to_string(least) + " or more, not '" + text + "'";
       },
-      "", "natural number");
+      "", "whole number");
 }
 
 std::string Footer() {
@@ -99,7 +99,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
   app.add_option("--font", o.face, "family name; Windows Japanese faces map to their metric-compatible IPA faces")
       ->type_name("FACE");
   app.add_option("--font-file", o.fontFile, "a font file instead of a family name")->type_name("PATH");
-  app.add_option("--face-index", o.faceIndex, "face within a collection file")->type_name("N")->check(NaturalNumber());
+  app.add_option("--face-index", o.faceIndex, "face within a collection file")->type_name("N")->check(WholeNumberFrom(0));
   app.add_flag("--bold", o.bold, "bold face, synthesised when the family has none");
   app.add_flag("--italic", o.italic, "italic face, synthesised when the family has none");
 
@@ -111,12 +111,14 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
   app.add_option("--csv-encoding", o.csvEncoding, "the list's encoding, instead of detecting it")
       ->type_name("utf-8|cp932")
       ->check(CLI::IsMember({"utf-8", "cp932"}));
-  app.add_option("--count", o.count, "K plates without a list, numbered by the serials")->type_name("K");
+  app.add_option("--count", o.count, "K plates without a list, numbered by the serials")
+      ->type_name("K")
+      ->check(WholeNumberFrom(0));
   app.add_option("--serial-start", o.serialStart, "the first plate's serial {n}")->type_name("N");
   app.add_option("--serial-step", o.serialStep, "from one plate's serial to the next")->type_name("S");
   app.add_option("--grid", o.grid, "plates to a row of the sheet, left to right, top to bottom")
       ->type_name("C")
-      ->check(CLI::PositiveNumber);
+      ->check(WholeNumberFrom(1));
   app.add_option("--gap", o.gap, "between the sheet's cells (default: the height)")->type_name("G");
   app.add_flag("--each", o.each, "one DXF per plate, named by -o with placeholders (\"plate-{n:03}.dxf\")");
 
@@ -129,7 +131,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
   app.add_option("--layer", o.layer, "layer of every entity")->type_name("NAME");
   app.add_option("--codepage", o.codePage, "code page of the file's text (932 is Shift-JIS)")
       ->type_name("N")
-      ->check(NaturalNumber());
+      ->check(WholeNumberFrom(0));
   app.add_flag("-h,--help", o.help, "show this help");
   app.add_flag("-V,--version", o.version, "show the version, and those of the libraries built in");
 

@@ -128,6 +128,22 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
       {{"--svg", "-", "A"}, "--svg: the picture needs a file; \"-\" is the drawing's standard output (see --help)"},
       {{"--svg", "same.dxf", "-o", "./same.dxf", "A"},
        "--svg: 'same.dxf' is the drawing's own file (-o); the picture needs a file of its own"},
+      {{"--count", "-1", "A"}, "--count: needs a whole number of 0 or more, not '-1' (see --help)"},
+      {{"--count", "99999999999", "A"}, "--count: needs a whole number of 0 or more, not '99999999999' (see --help)"},
+      {{"--count", "2", "--grid", "0", "A"}, "--grid: needs a whole number of 1 or more, not '0' (see --help)"},
+      {{"--count", "2", "--csv-encoding", "sjis", "A"}, "--csv-encoding: sjis not in {utf-8,cp932} (see --help)"},
+      {{"--count", "2", "--serial-step", "1.5", "A"}, "Could not convert: --serial-step = 1.5 (see --help)"},
+      {{"--csv", "l.csv", "--count", "2", "A"},
+       "give either --csv or --count: a list numbers its own plates (see --help)"},
+      {{"--each", "-o", "p{n}.dxf", "A"}, "--each: a batch option, and neither --csv nor --count is given (see --help)"},
+      {{"--serial-start", "5", "A"}, "--serial-start: a batch option, and neither --csv nor --count is given (see --help)"},
+      {{"--count", "2", "--each", "A"}, "--each: needs -o with a file name template, as -o \"plate-{n:03}.dxf\" (see --help)"},
+      {{"--count", "2", "--each", "-o", "-", "A"},
+       "--each: needs -o with a file name template, as -o \"plate-{n:03}.dxf\" (see --help)"},
+      {{"--count", "2", "--each", "-o", "p{n}.dxf", "--gap", "3", "A"},
+       "--gap: lays out a sheet, and --each writes a file per plate (see --help)"},
+      {{"--count", "2", "--each", "-o", "p{n}.dxf", "--svg", "p.svg", "A"},
+       "--svg: lays out a sheet, and --each writes a file per plate (see --help)"},
   };
   for (const auto& [args, message] : cases) {
     try {
