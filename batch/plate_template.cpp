@@ -100,14 +100,6 @@ bool PlateTemplate::UsesColumns() const {
   return false;
 }
 
-std::vector<std::size_t> PlateTemplate::BoundColumns() const {
-  std::vector<std::size_t> columns;
-  for (const Piece& piece : pieces_) {
-    if (piece.kind == PieceKind::kColumn) columns.push_back(piece.column + 1);
-  }
-  return columns;
-}
-
 std::u16string PlateTemplate::Fill(std::span<const std::u16string> fields, std::int64_t serial) const {
   std::u16string text;
   for (const Piece& piece : pieces_) {

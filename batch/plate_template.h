@@ -23,8 +23,6 @@ class PlateTemplate {
   bool UsesColumns() const;
   // The text for one plate: the row's fields (bound columns) and its serial.
   std::u16string Fill(std::span<const std::u16string> fields, std::int64_t serial) const;
-  // The columns the placeholders take, in template order, each from 1.
-  std::vector<std::size_t> BoundColumns() const;
 
  private:
   enum class PieceKind { kLiteral, kColumn, kSerial };

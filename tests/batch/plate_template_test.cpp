@@ -82,12 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"WidthNotDigits", u"{n:0x}", "'{n:0x}' needs a width"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(TemplateColumns, AreTheColumnsItsPlaceholdersTake) {
-  PlateTemplate plate(u"{部署}{n}{1}{名前}");
-  EXPECT_TRUE(plate.UsesColumns());
-  plate.BindColumns(kHeader);
-  EXPECT_EQ(plate.BoundColumns(), (std::vector<std::size_t>{2, 3, 1}));
+TEST(TemplateColumns, AreUsedOnlyByColumnPlaceholders) {
+  EXPECT_TRUE(PlateTemplate(u"{部署}{n}").UsesColumns());
+  EXPECT_TRUE(PlateTemplate(u"{1}").UsesColumns());
   EXPECT_FALSE(PlateTemplate(u"No.{n:03} {{x}}").UsesColumns());
+  EXPECT_FALSE(PlateTemplate(u"").UsesColumns());
 }
 
 }  // namespace
