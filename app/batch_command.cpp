@@ -35,7 +35,8 @@ std::u16string WindowMessage(const BatchError& error) {
 // drawing file is chosen: a bad row ends the command with nothing written.
 void Application::RunBatch() {
   if (!values_.dxfMode) return form_.ShowMessage(kBatchNeedsDxfMode, kBatchCaption);
-  RunOptions options = ReadRunOptions(CurrentLetteringTexts());
+  const LetteringTexts texts = CurrentLetteringTexts();
+  RunOptions options = ReadRunOptions(texts);
   const std::u16string templateText = form_.FieldText(FormField::Text);
   if (Trimmed(templateText).empty()) return;
   const std::optional<std::u16string> list = form_.AskListName();
@@ -45,7 +46,7 @@ void Application::RunBatch() {
     PlateList plates(templateText, table, {});
     const std::optional<std::u16string> chosen = form_.AskSaveName(kBatchSaveName);
     if (!chosen) return;
-    const SheetLayout layout{1, SheetGap(CurrentLetteringTexts().height)};
+    const SheetLayout layout{1, SheetGap(texts.height)};
     WriteDrawingFile(files_.OpenReplacement(std::filesystem::path(*chosen)), environment_.codePage,
                      [&](DrawingSink& sink) {
                        LetterSheet(plates, options, {glyphs_, sink, form_.Progress(), std::u16string(kDxfModeLayer), {}, nullptr},
