@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/batch_error.h"
+#include "batch/shift_jis_bytes.h"
 #include "engine/fields/utf16.h"
 
 namespace {
@@ -70,7 +71,10 @@ std::u16string CsvTable::Decode(const std::string& field, std::size_t row, std::
     }
     return Utf8ToUtf16(field);
   }
-  std::u16string text = shiftJis_.Decode(field);
+  if (const std::size_t bad = FirstNonShiftJis(field); bad != std::string::npos) {
+    throw BatchError("the field is not Shift_JIS (its byte " + std::to_string(bad + 1) + ")", row, column);
+  }
+  std::u16string text = shiftJis_.Decode(field);  // a pair the code page does not define comes out as U+FFFD
   if (const auto bad = std::find(text.begin(), text.end(), u'\uFFFD'); bad != text.end()) {
     throw BatchError("the field is not Shift_JIS (its character " + std::to_string(bad - text.begin() + 1) + ")",
                      row, column);

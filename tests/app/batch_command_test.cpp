@@ -88,7 +88,7 @@ TEST_P(BatchErrorTest, NamesTheRowAndColumnAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, BatchErrorTest,
     testing::Values(BadList{"NotShiftJis", "\x8e\x81\x96\xbc,No\r\nA,1\r\nB,\x81\r\n",
-                            u"CSVの3行目、2列目: the field is not Shift_JIS (its character 1)"},
+                            u"CSVの3行目、2列目: the field is not Shift_JIS (its byte 1)"},
                     BadList{"ShortRow", "\x8e\x81\x96\xbc,No\r\nA\r\n", u"CSVの2行目: the row has 1 fields, the header 2"},
                     BadList{"MissingColumn", "name,No\r\nA,1\r\n",
                             u"the template's '{氏名}' names no column of the header (2 columns)"}),
