@@ -228,16 +228,9 @@ TEST_F(SorvaneOnWine, DxfModeSavesTheOfferedFileAndSaysSo) {
   ASSERT_TRUE(sorvane.Close());
 }
 
-// The popup menu's "CSVから一括作成…" on a list saved in Shift_JIS as a
-// spreadsheet saves it: the open dialog takes the list, the save dialog the
-// sheet, and each row is a plate of the text field's template, one below the other.
-TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
-  folder_.Write(L"list.csv", ToCodePage932(L"\"氏名\",\"部署\"\r\n\"山田\",\"総務\"\r\n\"佐藤\",\"営業\"\r\n"
-                                           L"\"鈴木\",\"技術\"\r\n"));
-  SorvaneProcess sorvane(folder_);
-  Click(Button(sorvane, kDxfOutBoxPlace));
-  SetText(Edit(sorvane, kTextFieldPlace), L"{氏名} {部署}");
-  SetText(Edit(sorvane, kHeightFieldPlace), L"10");
+// Picks "CSVから一括作成…" on the window's popup menu, and the list in the
+// open dialog that follows.
+void PickListFromPopup(const SorvaneProcess& sorvane, const std::wstring& list, const char* menuScreenshot) {
   SetForegroundWindow(sorvane.Main());
   Sleep(300);
   RECT frame;
@@ -246,7 +239,7 @@ TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
                MAKELPARAM(frame.left + 60, frame.top + 60));
   ASSERT_TRUE(WaitForTopLevel(sorvane.Id(), L"#32768", L"")) << "the popup menu opens";
   Sleep(300);
-  TakeScreenshot(ScreenshotPath("batch-menu.png"));
+  if (menuScreenshot) TakeScreenshot(ScreenshotPath(menuScreenshot));
   for (int item = 0; item < 3; ++item) PressKey(VK_DOWN);  // バージョン情報, 詳細設定…, CSVから一括作成…
   PressKey(VK_RETURN);
 
@@ -257,9 +250,22 @@ TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
   if (!name) name = GetDlgItem(open, 0x480);
   ASSERT_TRUE(name);
   if (ClassOf(name) == L"ComboBox") name = FindWindowExW(name, nullptr, L"Edit", nullptr);
-  SetText(name, folder_.Path(L"list.csv"));
+  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(list.c_str()));
   PostMessageW(open, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", openTitle));
+}
+
+// The popup menu's "CSVから一括作成…" on a list saved in Shift_JIS as a
+// spreadsheet saves it: the open dialog takes the list, the save dialog the
+// sheet, and each row is a plate of the text field's template, one below the other.
+TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
+  folder_.Write(L"list.csv", ToCodePage932(L"\"氏名\",\"部署\"\r\n\"山田\",\"総務\"\r\n\"佐藤\",\"営業\"\r\n"
+                                           L"\"鈴木\",\"技術\"\r\n"));
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kTextFieldPlace), L"{氏名} {部署}");
+  SetText(Edit(sorvane, kHeightFieldPlace), L"10");
+  ASSERT_NO_FATAL_FAILURE(PickListFromPopup(sorvane, folder_.Path(L"list.csv"), "batch-menu.png"));
   AnswerSaveDialog(sorvane, L"一括.DXF", L"sheet.dxf");
   const HWND created = WaitForTopLevel(sorvane.Id(), L"#32770", L"Sorvane2022");
   ASSERT_TRUE(created);
@@ -273,6 +279,28 @@ TEST_F(SorvaneOnWine, PopupEntryLettersAShiftJisListOntoOneSheet) {
   // Three plates of 10-unit letters, one under the other, 10 apart: taller
   // than two cells of 10 and their gaps.
   EXPECT_GT(SummaryValue(summary, "height"), 2 * (10 + 10)) << summary;
+  ASSERT_TRUE(sorvane.Close());
+}
+
+// A field that is not Shift_JIS: the error box names its row and column,
+// no save dialog comes, and the window is usable again.
+TEST_F(SorvaneOnWine, PopupEntryNamesTheRowAndColumnOfABadFieldAndWritesNothing) {
+  folder_.Write(L"list.csv", ToCodePage932(L"氏名,部署\r\n山田,総務\r\n") + "\x8d\xb2,\x81\r\n");
+  SorvaneProcess sorvane(folder_);
+  Click(Button(sorvane, kDxfOutBoxPlace));
+  SetText(Edit(sorvane, kTextFieldPlace), L"{氏名} {部署}");
+  ASSERT_NO_FATAL_FAILURE(PickListFromPopup(sorvane, folder_.Path(L"list.csv"), nullptr));
+  const HWND error = WaitForTopLevel(sorvane.Id(), L"#32770", kSorvaneTitle);
+  ASSERT_TRUE(error) << "the error box, and no save dialog";
+  EXPECT_EQ(MessageBoxText(error), L"CSVの3行目、2列目: the field is not Shift_JIS (its byte 1)");
+  Sleep(300);
+  TakeScreenshot(ScreenshotPath("batch-bad-field.png"));
+  PostMessageW(error, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntilGone(sorvane.Id(), L"#32770", kSorvaneTitle));
+  const HWND create = Button(sorvane, kCreateButtonPlace);
+  for (int tries = 0; tries < 200 && !IsWindowEnabled(create); ++tries) Sleep(25);
+  EXPECT_TRUE(IsWindowEnabled(create)) << "the command ended";
+  EXPECT_FALSE(folder_.Has(L"一括.DXF"));
   ASSERT_TRUE(sorvane.Close());
 }
 
