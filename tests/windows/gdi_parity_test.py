@@ -323,7 +323,7 @@ class GdiParity(unittest.TestCase):
         if ours != theirs:
             # Long lists: difflib would recurse too deep to show the difference.
             first = next((i for i, (a, b) in enumerate(zip(ours, theirs)) if a != b), min(len(ours), len(theirs)))
-            self.fail(f"{where}: entity types and order differ from entity {first} on "
+            self.fail(f"{where}: entity types and order differ from entity {first} "
                       f"({len(ours)} against {len(theirs)} entities)")
         for index, ((kind, w), (_, l)) in enumerate(zip(windows, linux)):
             self.assertEqual([c for c, _ in w], [c for c, _ in l], f"group codes of {kind} {index}")
@@ -393,7 +393,7 @@ class GdiParity(unittest.TestCase):
         found = self.styled_faces.styles(FONT_FILE_FACES)
         self.assertEqual({family: len(styles) for family, styles in found.items()},
                          {family: len(STYLES) for family in FONT_FILE_FACES})
-        windows = self.systems(self.styled_faces)[0]
+        _, command, env = self.systems(self.styled_faces)[0]
         text = "Sorvane AgQ&@"
         runs = {}
         for family in FONT_FILE_FACES:
@@ -401,7 +401,7 @@ class GdiParity(unittest.TestCase):
                 by_name = ["--font", family, f"--{style}"]
                 by_file = ["--font-file", "Z:" + face_file(family, style)]
                 for how, face_options in (("name", by_name), ("file", by_file)):
-                    runs[(family, style, how)] = (windows[1], windows[2], face_options, text, [])
+                    runs[(family, style, how)] = (command, env, face_options, text, [])
         files = self.letter_runs(runs)
         for family in FONT_FILE_FACES:
             for style in ("bold", "italic"):
