@@ -98,6 +98,7 @@ class GdiGlyphSource::DrawingFont {
   ~DrawingFont() { SelectObject(dc_.get(), GetStockObject(SYSTEM_FONT)); }
 
   void Select(LOGFONTW description, bool wantsBold);
+  // The font file of the selected face; null for an installed face.
   void KeepFontFile(std::unique_ptr<PrivateFontFile> file) { fontFile_ = std::move(file); }
   std::vector<std::uint8_t> Outline(char32_t code) const;
   std::vector<std::uint8_t> GlyphIndexOutline(std::uint32_t glyph) const;
@@ -195,7 +196,10 @@ int GdiGlyphSource::DrawingFont::Advance(char32_t code) const {
   return emboldened_ && width > 0 ? width + 1 : width;
 }
 
+// A font file's face by the family its file gives, not the name it was added
+// under.
 std::u16string GdiGlyphSource::DrawingFont::FaceName() const {
+  if (fontFile_) return fontFile_->Family();
   wchar_t name[LF_FACESIZE] = {};
   const int units = GetTextFaceW(dc_.get(), LF_FACESIZE, name);
   return units > 0 ? FromWide(name, static_cast<std::size_t>(units - 1)) : std::u16string();
@@ -216,17 +220,18 @@ GdiGlyphSource& GdiGlyphSource::operator=(GdiGlyphSource&&) noexcept = default;
 
 void GdiGlyphSource::SetFace(const FaceStyle& style) {
   font_->Select(DrawingFontDescription(style.face, style.bold ? FW_BOLD : FW_DONTCARE, style.italic), style.bold);
+  font_->KeepFontFile(nullptr);
   matchesRequest_ = font_->HasFamily(style.face);
 }
 
-// The face is selected by the family name and weight its file gives, with
-// bold and italic added where asked.
+// The face is selected by the name it was added under and the weight its
+// file gives, with bold and italic added where asked.
 void GdiGlyphSource::SetFontFile(const std::filesystem::path& file, int faceIndex, bool bold, bool italic) {
   auto fontFile = std::make_unique<PrivateFontFile>(file, faceIndex);
   const sfnt::Weight& weight = fontFile->Weight();
   const LONG fileWeight = weight.bold ? std::max(weight.weightClass, FW_BOLD) : weight.weightClass;
-  font_->Select(DrawingFontDescription(fontFile->Family(), bold ? std::max<LONG>(fileWeight, FW_BOLD) : fileWeight,
-                                       italic || weight.italic),
+  font_->Select(DrawingFontDescription(fontFile->SelectionName(),
+                                       bold ? std::max<LONG>(fileWeight, FW_BOLD) : fileWeight, italic || weight.italic),
                 bold);
   font_->KeepFontFile(std::move(fontFile));
   matchesRequest_ = true;

@@ -1,10 +1,14 @@
 #pragma once
-// A font file added to GDI for this process only (FR_PRIVATE) and removed
-// again when the object ends, with the family name and weight that select
-// one of its faces in a logical font.
+// A face of a font file added to GDI for this process only and removed again
+// when the object ends. It is added under a family name of its own, so that
+// a logical font of that name selects this face and no installed face of the
+// file's family: GDI synthesises the bold or italic the face lacks from the
+// face itself.
 
 #include <filesystem>
 #include <string>
+
+#include <windows.h>
 
 #include "platform/win32/sfnt_tables.h"
 
@@ -17,11 +21,15 @@ class PrivateFontFile {
   PrivateFontFile(const PrivateFontFile&) = delete;
   PrivateFontFile& operator=(const PrivateFontFile&) = delete;
 
+  // The family name the file gives the face, for messages.
   const std::u16string& Family() const { return family_; }
+  // The family name the face is added under, for a logical font.
+  const std::u16string& SelectionName() const { return selectionName_; }
   const sfnt::Weight& Weight() const { return weight_; }
 
  private:
-  std::filesystem::path file_;
   std::u16string family_;
+  std::u16string selectionName_;
   sfnt::Weight weight_;
+  HANDLE added_ = nullptr;
 };

@@ -3,28 +3,6 @@
 namespace sfnt {
 namespace {
 
-// Big-endian reads that report a read past the end as nullopt.
-std::optional<std::uint32_t> Read(Bytes bytes, std::size_t at, std::size_t size) {
-  if (at > bytes.size() || bytes.size() - at < size) return std::nullopt;
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < size; ++i) value = value << 8 | bytes[at + i];
-  return value;
-}
-std::optional<std::uint32_t> U16(Bytes bytes, std::size_t at) { return Read(bytes, at, 2); }
-std::optional<std::uint32_t> U32(Bytes bytes, std::size_t at) { return Read(bytes, at, 4); }
-std::optional<int> S16(Bytes bytes, std::size_t at) {
-  const auto value = U16(bytes, at);
-  if (!value) return std::nullopt;
-  return static_cast<int>(*value) - (*value >= 0x8000 ? 0x10000 : 0);
-}
-
-Bytes Slice(Bytes bytes, std::size_t at, std::size_t size) {
-  if (at > bytes.size() || bytes.size() - at < size) return {};
-  return bytes.subspan(at, size);
-}
-
-Bytes Rest(Bytes bytes, std::size_t at) { return at <= bytes.size() ? bytes.subspan(at) : Bytes{}; }
-
 constexpr std::uint32_t TagValue(const Tag& tag) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(tag[0])) << 24 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(tag[1])) << 16 |
@@ -159,6 +137,25 @@ std::optional<FontFileFace> FontFileFace::Open(Bytes file, int faceIndex) {
   const auto directory = U32(file, 12 + 4 * static_cast<std::size_t>(faceIndex));
   if (!directory || !U16(file, *directory + 4)) return std::nullopt;
   return FontFileFace(file, *directory);
+}
+
+std::uint32_t FontFileFace::Version() const { return U32(file_, directory_).value_or(0); }
+
+std::optional<std::vector<FontFileFace::TableRecord>> FontFileFace::Tables() const {
+  const auto tables = U16(file_, directory_ + 4);
+  if (!tables) return std::nullopt;
+  std::vector<TableRecord> found;
+  for (std::size_t i = 0; i < *tables; ++i) {
+    const std::size_t record = directory_ + 12 + 16 * i;
+    const auto tag = U32(file_, record);
+    const auto offset = U32(file_, record + 8);
+    const auto length = U32(file_, record + 12);
+    if (!tag || !offset || !length) return std::nullopt;
+    const Bytes table = Slice(file_, *offset, *length);
+    if (table.size() != *length) return std::nullopt;
+    found.push_back({*tag, table});
+  }
+  return found;
 }
 
 Bytes FontFileFace::Table(const Tag& tag) const {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace sfnt {
+#include "platform/win32/sfnt_bytes.h"
 
-using Bytes = std::span<const std::uint8_t>;
+namespace sfnt {
 
 // A table tag as the four characters of its name ("cmap").
 using Tag = char[5];
@@ -59,6 +59,18 @@ class FontFileFace {
   // The table's bytes, empty when the face has no such table or it runs past
   // the file.
   Bytes Table(const Tag& tag) const;
+
+  // The face's outline kind as its table directory gives it (0x00010000,
+  // 'true' or 'OTTO').
+  std::uint32_t Version() const;
+
+  struct TableRecord {
+    std::uint32_t tag = 0;
+    Bytes bytes;
+  };
+  // Every table in the directory's order; nullopt when the directory or a
+  // table runs past the file.
+  std::optional<std::vector<TableRecord>> Tables() const;
 
  private:
   FontFileFace(Bytes file, std::size_t directory) : file_(file), directory_(directory) {}

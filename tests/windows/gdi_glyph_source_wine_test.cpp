@@ -26,6 +26,8 @@ namespace {
 // Linux files as Wine's drive Z: shows them.
 const std::filesystem::path kIpaMinchoFile = "Z:/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 const std::filesystem::path kDejaVuSansBoldFile = "Z:/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::filesystem::path kDejaVuSansFile = "Z:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::filesystem::path kDejaVuSerifFile = "Z:/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
 // The full-width advance of the IPA faces at the 200 cell, an em of 2048
 // font units at the faces' ppem, as the FreeType glyph source gives it: the
@@ -247,6 +249,56 @@ TEST(FontFile, GivesTheSameGlyphsAsTheInstalledFace) {
     EXPECT_EQ(fromFile.AdvanceWidth(code), installed.AdvanceWidth(code)) << static_cast<unsigned>(code);
   }
 }
+
+// A regular font file in bold or italic while the styled faces of its family
+// are installed (the DejaVu families' are): the style is synthesised from the
+// file's own face, as for a family that has no styled faces.
+struct FileStyleCase {
+  const char16_t* family;
+  std::filesystem::path file;
+  bool bold;
+  bool italic;
+};
+
+void PrintTo(const FileStyleCase& c, std::ostream* out) {
+  *out << Utf16ToUtf8(c.family) << (c.bold ? " bold" : "") << (c.italic ? " italic" : "");
+}
+
+class FontFileStyle : public testing::TestWithParam<FileStyleCase> {};
+
+TEST_P(FontFileStyle, IsSynthesisedFromTheFilesFaceNotTakenFromTheInstalledOne) {
+  const FileStyleCase& c = GetParam();
+  GdiGlyphSource regular;
+  regular.SetFontFile(c.file, 0, false, false);
+  GdiGlyphSource styled;
+  styled.SetFontFile(c.file, 0, c.bold, c.italic);
+  GdiGlyphSource installed = SourceWithFace(c.family, c.bold, c.italic);
+  EXPECT_EQ(styled.UsedFaceDescription(), Utf16ToUtf8(c.family) + (c.bold ? ", synthetic bold" : ""));
+  for (char32_t code : std::u32string_view(U"aW&")) {
+    const std::vector<std::uint8_t> outline = styled.NativeOutline(code);
+    EXPECT_NE(outline, installed.NativeOutline(code))
+        << static_cast<char>(code) << ": the installed styled face";
+    // Synthesised bold widens a character by one unit.
+    EXPECT_EQ(styled.AdvanceWidth(code), regular.AdvanceWidth(code) + (c.bold ? 1 : 0)) << static_cast<char>(code);
+    if (c.bold) continue;
+    // Synthesised italic moves every point right by a quarter of its height.
+    const std::vector<RawPoint> upright = AllPoints(regular.NativeOutline(code));
+    const std::vector<RawPoint> leaning = AllPoints(outline);
+    ASSERT_EQ(leaning.size(), upright.size()) << static_cast<char>(code);
+    for (std::size_t i = 0; i < upright.size(); ++i) {
+      const double x = native::FixedToDouble(upright[i].first), y = native::FixedToDouble(upright[i].second);
+      EXPECT_NEAR(native::FixedToDouble(leaning[i].first), x + y / 4, 1.0 / 32) << static_cast<char>(code) << i;
+      EXPECT_NEAR(native::FixedToDouble(leaning[i].second), y, 1.0 / 32) << static_cast<char>(code) << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DejaVu, FontFileStyle,
+                         testing::Values(FileStyleCase{u"DejaVu Sans", kDejaVuSansFile, false, true},
+                                         FileStyleCase{u"DejaVu Sans", kDejaVuSansFile, true, false},
+                                         FileStyleCase{u"DejaVu Serif", kDejaVuSerifFile, false, true},
+                                         FileStyleCase{u"DejaVu Serif", kDejaVuSerifFile, true, false},
+                                         FileStyleCase{u"DejaVu Serif", kDejaVuSerifFile, true, true}));
 
 std::filesystem::path TextFile() {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "not-a-font.ttf";

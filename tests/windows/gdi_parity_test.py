@@ -19,6 +19,12 @@ made with it: a bold or italic face installed beside them would be used
 instead of the synthesis the styled cases are for. CFF faces stay out: Wine
 turns their cubic outlines into quadratic ones.
 
+A font file given with bold or italic is lettered in that file's face with
+the style synthesised, whatever faces of its family are installed: the same
+comparison runs on the regular files of two families in a second setup (and
+Wine prefix) where their bold, italic and bold italic faces are installed too,
+which the Windows command is shown to pick when asked for the family by name.
+
 Environment: SORVANE_WINDOWS (sorvane.exe), SORVANE_LINUX (sorvane) and
 WINE_RUN (the script that runs a program of the Windows build under Wine).
 """
@@ -52,6 +58,25 @@ CASES = (
     ("lines", "銘板 No.12\n二行目\n\nright", ["--align", "right", "--line-spacing", "1.8"]),
     ("vertical", "「縦書き」、ちょっとー。\n第12号 No.5", ["--vertical", "--align", "center", "--hatch", "--pitch", "4"]),
 )
+
+# Families whose regular font file is lettered in synthesised styles while
+# their styled faces are installed.
+FONT_FILE_FACES = ("DejaVu Serif", "DejaVu Sans")
+
+# (name, text, options) of those font file runs.
+FONT_FILE_CASES = (
+    ("file_italic", "Sorvane AgQ&@ Wavy 1.5%", ["--italic"]),
+    ("file_bold", "Sorvane AgQ&@ Wavy 1.5%", ["--bold"]),
+    ("file_bold_italic_hatch", "Wavy Ag&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
+)
+
+# The styles of a family's faces, as fontconfig's weight and slant.
+STYLES = {
+    "regular": ("regular", "roman"),
+    "bold": ("bold", "roman"),
+    "italic": ("regular", "italic"),
+    "bold italic": ("bold", "italic"),
+}
 
 # Wine starts a program slowly: the runs go in parallel, a few at a time.
 PARALLEL_RUNS = 3
@@ -138,15 +163,20 @@ FONTS_CONF = """<?xml version="1.0"?>
 """
 
 
-def regular_face_file(family):
-    """The file of the family's regular face, as the system's fontconfig finds it; the
-    family must be installed."""
+def face_file(family, style="regular"):
+    """The file of the family's face in one of STYLES, as the system's fontconfig finds it;
+    the family must be installed with a face of that style (an oblique one counts as
+    italic)."""
+    weight, slant = STYLES[style]
     found = subprocess.run(
-        ["fc-match", "--format=%{file}\n%{family}", f"{family}:weight=regular:slant=roman"],
+        ["fc-match", "--format=%{file}\n%{family}\n%{weight}\n%{slant}", f"{family}:weight={weight}:slant={slant}"],
         capture_output=True, text=True, check=True,
     ).stdout.split("\n")
-    if len(found) < 2 or family not in found[1].split(","):
+    if len(found) < 4 or family not in found[1].split(","):
         raise AssertionError(f"{family} is not installed (fc-match gives {found})")
+    # fontconfig's weights: regular 80, bold 200; slants: roman 0, italic 100, oblique 110.
+    if (int(found[2]) >= 200) != (weight == "bold") or (int(found[3]) > 0) != (slant == "italic"):
+        raise AssertionError(f"{family} has no {style} face installed (fc-match gives {found})")
     return found[0]
 
 
@@ -155,16 +185,16 @@ def note_largest(table, key, difference, where):
         table[key] = (difference, where)
 
 
-class RegularFaces:
-    """A fontconfig setup that lists only the regular face of each of FACES, and
-    the environments that run the two commands with it; the Windows one names a
-    Wine prefix of its own, made on its first run."""
+class FontSetup:
+    """A fontconfig setup that lists only the given font files, and the environments
+    that run the two commands with it; the Windows one names a Wine prefix of its
+    own, made on its first run."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, files):
+        os.mkdir(folder)
         fonts = os.path.join(folder, "fonts")
         os.mkdir(fonts)
-        for family in FACES:
-            file = regular_face_file(family)
+        for file in files:
             os.symlink(file, os.path.join(fonts, os.path.basename(file)))
         self.conf = os.path.join(folder, "fonts.conf")
         with open(self.conf, "w") as f:
@@ -173,16 +203,16 @@ class RegularFaces:
         self.prefix = os.path.join(folder, "wineprefix")
         self.windows_env = {**self.linux_env, "SORVANE_WINE_PREFIX": self.prefix}
 
-    def styles(self):
-        """{family of FACES: [the style names of each face...]} of every face the setup lists,
-        whatever language the names come in first."""
+    def styles(self, families):
+        """{family of families: [the style names of each face...]} of every face the setup
+        lists, whatever language the names come in first."""
         found = {}
         for line in subprocess.run(
             ["fc-list", "--format=%{family}\t%{style}\n"], env=self.linux_env, capture_output=True, text=True,
             check=True,
         ).stdout.splitlines():
-            families, styles = line.split("\t")
-            for family in set(families.split(",")) & set(FACES):
+            names, styles = line.split("\t")
+            for family in set(names.split(",")) & set(families):
                 found.setdefault(family, []).append(styles)
         return found
 
@@ -199,11 +229,16 @@ class GdiParity(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.fixture_dir = tempfile.TemporaryDirectory()
-        cls.faces = RegularFaces(cls.fixture_dir.name)
+        cls.faces = FontSetup(os.path.join(cls.fixture_dir.name, "regular"), [face_file(f) for f in FACES])
+        cls.styled_faces = FontSetup(
+            os.path.join(cls.fixture_dir.name, "styled"),
+            [face_file(family, style) for family in FONT_FILE_FACES for style in STYLES],
+        )
 
     @classmethod
     def tearDownClass(cls):
         cls.faces.stop_wine()
+        cls.styled_faces.stop_wine()
         cls.fixture_dir.cleanup()
         cls.print_largest()
 
@@ -216,7 +251,7 @@ class GdiParity(unittest.TestCase):
             return
         print("\nlargest outline difference, as a share of its tolerance; hatch end distance:")
         for face in FACES:
-            for name in (name for name, _, _ in CASES if (face, name) in cls.largest_outline):
+            for name in (name for name, _, _ in CASES + FONT_FILE_CASES if (face, name) in cls.largest_outline):
                 key = (face, name)
                 outline, share = cls.largest_outline[key][0], cls.largest_outline_share[key][0]
                 hatch = f"; {cls.largest_hatch_end[key][0]:.6f}" if key in cls.largest_hatch_end else ""
@@ -232,40 +267,47 @@ class GdiParity(unittest.TestCase):
         self.dir = tempfile.TemporaryDirectory()
         self.addCleanup(self.dir.cleanup)
 
-    def letter(self, command, env, face, text, options, path):
+    def letter(self, command, env, face_options, text, options, path):
         # sorvane never fails without a message: a run that fails printing
         # nothing is one Wine could not start, and is started once more.
         for _ in range(2):
             result = subprocess.run(
-                [*command, "--font", face, *options, "-o", path, "--", text], env=env, capture_output=True, timeout=300
+                [*command, *face_options, *options, "-o", path, "--", text], env=env, capture_output=True, timeout=300
             )
             if result.returncode == 0 or result.stderr:
                 break
         return result.returncode, result.stderr.decode(errors="replace")
 
-    def letter_all(self):
-        """Every case on both systems: {(face, case, system): DXF path}, after checking each run."""
-        systems = (
-            ("windows", [WINE_RUN, SORVANE_WINDOWS], self.faces.windows_env),
-            ("linux", [SORVANE_LINUX], self.faces.linux_env),
-        )
-        runs = {}
-        for face in FACES:
-            for name, text, options in CASES:
-                for system, command, env in systems:
-                    path = os.path.join(self.dir.name, f"{face}-{name}-{system}.dxf")
-                    runs[(face, name, system)] = (command, env, face, text, options, path)
+    def letter_runs(self, runs):
+        """Runs {key: (command, env, face options, text, options)} a few at a time, each
+        into a drawing of its own: {key: DXF path}, after checking each run."""
+        paths = {key: os.path.join(self.dir.name, "-".join(key) + ".dxf") for key in runs}
         with concurrent.futures.ThreadPoolExecutor(PARALLEL_RUNS) as pool:
-            results = {key: pool.submit(self.letter, *run) for key, run in runs.items()}
+            results = {key: pool.submit(self.letter, *run, paths[key]) for key, run in runs.items()}
         for key, result in results.items():
             status, stderr = result.result()
             self.assertEqual(status, 0, f"{key}: {stderr}")
             self.assertNotIn("not found", stderr, f"{key}: the face must be the one asked for on both systems")
-        return {key: run[-1] for key, run in runs.items()}
+        return paths
+
+    def systems(self, setup):
+        return (
+            ("windows", [WINE_RUN, SORVANE_WINDOWS], setup.windows_env),
+            ("linux", [SORVANE_LINUX], setup.linux_env),
+        )
+
+    def letter_all(self):
+        """Every case on both systems: {(face, case, system): DXF path}."""
+        return self.letter_runs({
+            (face, name, system): (command, env, ["--font", face], text, options)
+            for face in FACES
+            for name, text, options in CASES
+            for system, command, env in self.systems(self.faces)
+        })
 
     def test_only_regular_faces_are_seen(self):
         """The styled cases are synthesised on both systems only if no styled face is there."""
-        found = self.faces.styles()
+        found = self.faces.styles(FACES)
         self.assertEqual(found.keys(), set(FACES))
         for family, styles in found.items():
             self.assertEqual(len(styles), 1, f"{family}: {styles}")
@@ -277,7 +319,12 @@ class GdiParity(unittest.TestCase):
         windows = [e for e in windows if e[0] in OUTLINE_ENTITIES]
         linux = [e for e in linux if e[0] in OUTLINE_ENTITIES]
         self.assertGreater(len(linux), 0)
-        self.assertEqual([t for t, _ in windows], [t for t, _ in linux], "entity types and order")
+        ours, theirs = [t for t, _ in windows], [t for t, _ in linux]
+        if ours != theirs:
+            # Long lists: difflib would recurse too deep to show the difference.
+            first = next((i for i, (a, b) in enumerate(zip(ours, theirs)) if a != b), min(len(ours), len(theirs)))
+            self.fail(f"{where}: entity types and order differ from entity {first} "
+                      f"({len(ours)} against {len(theirs)} entities)")
         for index, ((kind, w), (_, l)) in enumerate(zip(windows, linux)):
             self.assertEqual([c for c, _ in w], [c for c, _ in l], f"group codes of {kind} {index}")
             for (code, wv), (_, lv) in zip(w, l):
@@ -323,18 +370,62 @@ class GdiParity(unittest.TestCase):
         length = lambda lines: sum(abs(b[0] - a[0]) for a, b in lines)
         self.assertAlmostEqual(length(w) / length(l), 1.0, delta=0.01, msg=f"{where}: hatch length")
 
+    def compare_drawings(self, windows_file, linux_file, options, key):
+        windows, linux = entities(windows_file), entities(linux_file)
+        scale = height_of(options) / 200.0
+        tolerance_at = lambda c: 0.05 * scale + 0.0002 * c
+        self.compare_outlines(windows, linux, tolerance_at, key)
+        if "--hatch" in options:
+            self.compare_hatch(windows, linux, tolerance_at, key)
+
     def test_same_drawing_on_both_systems(self):
         files = self.letter_all()
         for face in FACES:
             for name, text, options in CASES:
                 with self.subTest(face=face, case=name):
-                    windows = entities(files[(face, name, "windows")])
-                    linux = entities(files[(face, name, "linux")])
-                    scale = height_of(options) / 200.0
-                    tolerance_at = lambda c: 0.05 * scale + 0.0002 * c
-                    self.compare_outlines(windows, linux, tolerance_at, (face, name))
-                    if "--hatch" in options:
-                        self.compare_hatch(windows, linux, tolerance_at, (face, name))
+                    self.compare_drawings(
+                        files[(face, name, "windows")], files[(face, name, "linux")], options, (face, name)
+                    )
+
+    def test_styled_faces_are_seen_beside_the_font_files(self):
+        """The second setup lists the bold, italic and bold italic faces of each family, and
+        the Windows command asked for the family by name in a style letters with that face."""
+        found = self.styled_faces.styles(FONT_FILE_FACES)
+        self.assertEqual({family: len(styles) for family, styles in found.items()},
+                         {family: len(STYLES) for family in FONT_FILE_FACES})
+        _, command, env = self.systems(self.styled_faces)[0]
+        text = "Sorvane AgQ&@"
+        runs = {}
+        for family in FONT_FILE_FACES:
+            for style in ("bold", "italic"):
+                by_name = ["--font", family, f"--{style}"]
+                by_file = ["--font-file", "Z:" + face_file(family, style)]
+                for how, face_options in (("name", by_name), ("file", by_file)):
+                    runs[(family, style, how)] = (command, env, face_options, text, [])
+        files = self.letter_runs(runs)
+        for family in FONT_FILE_FACES:
+            for style in ("bold", "italic"):
+                with self.subTest(face=family, style=style):
+                    with open(files[(family, style, "name")], "rb") as a, open(files[(family, style, "file")], "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+
+    def test_font_file_style_is_synthesised_beside_the_styled_faces(self):
+        """Bold and italic on a regular font file: the file's face, emboldened and sheared
+        alike on both systems, not the installed styled face of its family."""
+        runs = {}
+        for face in FONT_FILE_FACES:
+            file = face_file(face)
+            for name, text, options in FONT_FILE_CASES:
+                for system, command, env in self.systems(self.styled_faces):
+                    path = "Z:" + file if system == "windows" else file
+                    runs[(face, name, system)] = (command, env, ["--font-file", path], text, options)
+        files = self.letter_runs(runs)
+        for face in FONT_FILE_FACES:
+            for name, _, options in FONT_FILE_CASES:
+                with self.subTest(face=face, case=name):
+                    self.compare_drawings(
+                        files[(face, name, "windows")], files[(face, name, "linux")], options, (face, name)
+                    )
 
     def test_font_file_and_japanese_names_on_windows(self):
         """--font-file adds the file for the run only and letters as the installed face; a

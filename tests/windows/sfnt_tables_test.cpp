@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/sfnt_fixture.h"
+
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& b, std::uint32_t v) {
-  b.push_back(static_cast<std::uint8_t>(v >> 8));
-  b.push_back(static_cast<std::uint8_t>(v));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-  Put16(b, v >> 16);
-  Put16(b, v & 0xFFFF);
-}
+using sfnt_fixture::Bytes;
+using sfnt_fixture::NameTable;
+using sfnt_fixture::Put16;
+using sfnt_fixture::Put32;
+using sfnt_fixture::SingleFont;
 
 struct Group {
   std::uint32_t first, last, glyph;
@@ -156,30 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"NoTables", Bytes{}, Bytes{}, std::nullopt}),
     [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
-struct NameRecord {
-  std::uint16_t platform, language, id;
-  std::u16string text;
-};
-
-Bytes NameTable(const std::vector<NameRecord>& records) {
-  Bytes b;
-  Put16(b, 0);
-  Put16(b, static_cast<std::uint32_t>(records.size()));
-  Put16(b, static_cast<std::uint32_t>(6 + 12 * records.size()));
-  Bytes storage;
-  for (const NameRecord& r : records) {
-    Put16(b, r.platform);
-    Put16(b, 1);
-    Put16(b, r.language);
-    Put16(b, r.id);
-    Put16(b, static_cast<std::uint32_t>(2 * r.text.size()));
-    Put16(b, static_cast<std::uint32_t>(storage.size()));
-    for (char16_t unit : r.text) Put16(storage, unit);
-  }
-  b.insert(b.end(), storage.begin(), storage.end());
-  return b;
-}
-
 TEST(FamilyName, PrefersUsEnglishOfTheWindowsNames) {
   const Bytes name = NameTable({{1, 0, 1, u"MacName"}, {3, 0x0411, 1, u"IPA明朝"}, {3, 0x0409, 2, u"Regular"},
                                 {3, 0x0409, 1, u"IPAMincho"}});
@@ -194,22 +167,6 @@ TEST(FamilyName, TakesAnotherLanguageWithoutEnglishAndNothingWithoutWindowsNames
   EXPECT_EQ(sfnt::FamilyName(cut), std::nullopt) << "the string runs past the table";
 }
 
-// A font file of one table, alone or as the second face of a collection.
-Bytes SingleFont(std::size_t at, const Bytes& table) {
-  Bytes b;
-  Put32(b, 0x00010000);
-  Put16(b, 1);
-  Put16(b, 0);
-  Put16(b, 0);
-  Put16(b, 0);
-  b.insert(b.end(), {'O', 'S', '/', '2'});
-  Put32(b, 0);
-  Put32(b, static_cast<std::uint32_t>(at + 28));
-  Put32(b, static_cast<std::uint32_t>(table.size()));
-  b.insert(b.end(), table.begin(), table.end());
-  return b;
-}
-
 Bytes Os2(std::uint16_t weight, std::uint16_t selection) {
   Bytes b(4, 0);
   Put16(b, weight);
@@ -220,7 +177,7 @@ Bytes Os2(std::uint16_t weight, std::uint16_t selection) {
 }
 
 TEST(FontFileFace, ReadsTheTablesOfASingleFont) {
-  const Bytes file = SingleFont(0, Os2(700, 0x20));
+  const Bytes file = SingleFont(0, "OS/2", Os2(700, 0x20));
   const auto face = sfnt::FontFileFace::Open(file, 0);
   ASSERT_TRUE(face);
   const auto weight = sfnt::WeightOf(face->Table("OS/2"));
@@ -233,7 +190,7 @@ TEST(FontFileFace, ReadsTheTablesOfASingleFont) {
 }
 
 TEST(FontFileFace, FindsTheFaceOfACollection) {
-  const Bytes second = SingleFont(20, Os2(400, 0x01));
+  const Bytes second = SingleFont(20, "OS/2", Os2(400, 0x01));
   Bytes file;
   file.insert(file.end(), {'t', 't', 'c', 'f'});
   Put32(file, 0x00010000);
