@@ -124,7 +124,7 @@ void DeclareOptions(CLI::App& app, CliOptions& o, GivenTexts& given, std::vector
 
   app.option_defaults()->group("Output");
   app.add_option("-o,--output", o.output,
-                 "the DXF file (default: the text, made safe, with \".dxf\", in the current folder); \"-\" writes it to "
+                 "the DXF file (default: the text, or the --csv list's name, made safe, with \".dxf\", in the current folder); \"-\" writes it to "
                  "standard output")
       ->type_name("FILE");
   app.add_option("--svg", o.svg, "also write a picture of the same geometry")->type_name("FILE");

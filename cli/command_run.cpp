@@ -33,6 +33,12 @@ std::unique_ptr<OutputFile> OpenOutput(const std::string& output) {
 }
 
 // The drawing is in place when the picture fails, and the message says so.
+// A sheet from a list is named after the list, not after its template.
+std::u16string DefaultNameSource(const CliOptions& options, const std::u16string& text) {
+  if (!options.csv) return text;
+  return Utf8Path(*options.csv).stem().u16string();
+}
+
 void WritePicture(const std::filesystem::path& path, SvgPicture& picture, const std::string& output) {
   try {
     const std::unique_ptr<OutputFile> file = OpenReplacement(path);
@@ -71,7 +77,7 @@ void Run(const CliOptions& options, std::FILE* notices) {
   }
   std::optional<SvgPicture> picture;
   if (options.svg) picture.emplace();
-  const std::string output = options.output.value_or(DefaultOutputName(text));
+  const std::string output = options.output.value_or(DefaultOutputName(DefaultNameSource(options, text)));
   WriteDrawingFile(OpenOutput(output), codePage, [&](DrawingSink& drawing) {
     std::optional<SinkPair> both;
     if (picture) both.emplace(drawing, *picture);

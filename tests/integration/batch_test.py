@@ -109,6 +109,13 @@ class Batches(unittest.TestCase):
                             "-o", "sheet.dxf", "--", "{氏名}\n{2} No.{n:03}")
                 self.assert_plates_are_single_runs_in_their_cells(entities(self.path("sheet.dxf")), texts, options, columns)
 
+    def test_a_sheet_without_a_file_name_is_named_after_its_list(self):
+        self.write("社員名簿.csv", excel_csv(ROWS))
+        self.letter("--font", "IPAGothic", "--csv", "社員名簿.csv", "--", "{氏名}")
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["社員名簿.csv", "社員名簿.dxf"])
+        self.assertEqual(len(entities(self.path("社員名簿.dxf"))),
+                         sum(len(self.single(name, ["--font", "IPAGothic"])) for name, _ in ROWS))
+
     def test_a_count_makes_serial_plates_a_gap_apart(self):
         options = ["--font", "IPAGothic", "--height", "10"]
         self.letter(*options, "--count", "4", "--serial-start", "98", "--serial-step", "-3", "--grid", "3",
