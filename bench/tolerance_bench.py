@@ -32,7 +32,9 @@ def drawing_size(command, output):
 
 def measure(workload, args, folder):
     plain, _, output = workloads.commands(args.sorvane, "unused", workload, folder)
-    tolerance = plain[:1] + ["--tolerance", args.tolerance] + plain[1:]
+    # The tolerance takes the division count's place: the command refuses both.
+    at = plain.index("--div")
+    tolerance = plain[:1] + ["--tolerance", args.tolerance] + plain[1:at] + plain[at + 2:]
     for name, command in (("division", plain), (f"tolerance {args.tolerance}", tolerance)):
         vertices, size = drawing_size(command, output)
         print(f"{workload[0]} {name}: {vertices} vertices, {size} bytes", flush=True)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fields/errors.h"
+#include "engine/layout/flattened_outlines.h"
 #include "engine/outline/curve_tolerance.h"
 #include "engine/outline/flattening_error.h"
 #include "engine/outline/outline_top.h"
@@ -43,8 +44,9 @@ double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
 
 namespace {
 
-GlyphOutline ReadOutline(std::span<const std::uint8_t> buffer, const OutlineParams& params) {
-  if (params.tolerance > 0) return ParseNativeOutlineWithin(buffer, CellTolerance(params));
+GlyphOutline ReadOutline(std::span<const std::uint8_t> buffer, const OutlineParams& params,
+                         FlattenedOutlines& flattened) {
+  if (params.tolerance > 0) return flattened.Of(buffer, params);
   return ParseNativeOutline(buffer, params.divisionCount);
 }
 
@@ -179,11 +181,12 @@ bool IsMissing(const PlacedGlyph& glyph, GlyphSource& glyphs) {
 }
 
 // Emits the glyph at the pen origin of `params`; it lies in line `line`.
-void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, std::size_t line, LayoutContext& context) {
+void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, std::size_t line, LayoutContext& context,
+                     FlattenedOutlines& flattened) {
   if (context.beforeGlyph) context.beforeGlyph();
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
-  GlyphOutline glyph = ReadOutline(buffer, params);
+  GlyphOutline glyph = ReadOutline(buffer, params, flattened);
   if (context.notices && IsMissing(placed, context.glyphs)) context.notices->GlyphMissing(placed.code);
   // Only the division count's walk ends at the point limit.
   if (context.notices && params.tolerance == 0 && ReachesPointLimit(glyph)) {
@@ -212,6 +215,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
   const double referenceHeight = ScaleToReferenceHeight(params, context.glyphs);
   const std::vector<PlacedLine> lines = PlaceLines(text, params, context);
   const std::vector<DrawingPoint> offsets = LineOffsets(lines, params, referenceHeight, context.options);
+  FlattenedOutlines flattened;
   ProgressIndicator& progress = context.progress;
   const int step = progress.Maximum() / static_cast<int>(text.size());
   progress.SetPosition(step);
@@ -220,7 +224,7 @@ void BuildOutlineText(std::u16string_view text, OutlineParams& params, LayoutCon
       params.x0 = static_cast<double>(glyph.x0 + offsets[k].x);
       params.y0 = static_cast<double>(glyph.y0 + offsets[k].y);
       params.hatchWholeGlyph = glyph.turned;
-      if (glyph.drawn) EmitPlacedGlyph(glyph, params, k, context);
+      if (glyph.drawn) EmitPlacedGlyph(glyph, params, k, context, flattened);
       progress.SetPosition(progress.Position() + step);
     }
   }

@@ -17,7 +17,7 @@ Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 Vec operator*(long double k, Vec a) { return {k * a.x, k * a.y}; }
 long double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 long double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-long double Length(Vec a) { return std::hypot(a.x, a.y); }
+long double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 Vec V(GlyphPoint p) { return {p.x, p.y}; }
 GlyphPoint Rounded(Vec v) { return {static_cast<double>(v.x), static_cast<double>(v.y), true}; }
 
@@ -319,11 +319,13 @@ void QuadraticChordParameters(GlyphPoint s, GlyphPoint c, GlyphPoint e, long dou
     return worst;
   };
   if (!stretch) return EqualSteps(equal, parameters);
-  // Few chords are counted up one by one: the bisection below expects fewer
-  // chords never to do where more do not, which a turn met by a vertex at
-  // one count and not at the next belies.
-  for (long double n = 2; n <= kFewChords; ++n) {
-    if (steps(n, parameters) <= 1) return;
+  // Few chords are counted up one by one where equal steps alone need few:
+  // the bisection below expects fewer chords never to do where more do not,
+  // which a turn met by a vertex at one count and not at the next belies.
+  if (equal <= 4 * kFewChords) {
+    for (long double n = 2; n <= kFewChords; ++n) {
+      if (steps(n, parameters) <= 1) return;
+    }
   }
   if (!FewestSteps(stretch->chords, equal, steps, parameters)) EqualSteps(equal, parameters);
 }

@@ -32,7 +32,8 @@ double ReadTolerance(std::u16string_view text) {
 
 double ReadToleranceForHeight(std::u16string_view text, long double height) {
   const double tolerance = ReadTolerance(text);
-  const long double finest = kFinestToleranceShare * std::fabs(height);
+  // Divided as a double, so that a tolerance of exactly a millionth of the height, as typed, is taken.
+  const double finest = static_cast<double>(std::fabs(height)) / static_cast<double>(1 / kFinestToleranceShare);
   if (tolerance < finest) {
     throw ConversionError(Quoted(text) + " is too fine for the height " + Number(height) +
                           ": a tolerance is at least a millionth of the height (" + Number(finest) + ")");

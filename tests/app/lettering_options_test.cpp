@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A millionth of the blank height's 200 is 0.0002.
         RefusedCase{"ToleranceTooFineForTheCell", With(&LetteringTexts::tolerance, u"0.00019"),
                     "許容差: '0.00019' is too fine for the height 200"},
+        RefusedCase{"ToleranceJustBelowAMillionth", [] {
+                      LetteringTexts t = With(&LetteringTexts::tolerance, u"0.00029999");
+                      t.height = u"300";
+                      return t;
+                    }(),
+                    "許容差: '0.00029999' is too fine for the height 300"},
         RefusedCase{"ToleranceTooFineForTheHeight",
                     [] {
                       LetteringTexts t = With(&LetteringTexts::tolerance, u"0.0009");
@@ -134,7 +140,7 @@ TEST(LetteringOptions, ToleranceAndArcsReachTheRunsNumbers) {
   for (const Case& c : {Case{u"", u"", false, 0.0}, Case{u"10", u" ", false, 0.0}, Case{u"10", u"0.05", false, 0.05},
                         Case{u"10", u"1e-5", true, 1e-5}, Case{u"300", u"", true, 0.075},
                         Case{u"-300", u"", true, 0.075}, Case{u"", u"", true, 0.05},
-                        Case{u"10", u" 2 ", false, 2.0}}) {
+                        Case{u"10", u" 2 ", false, 2.0}, Case{u"300", u"0.0003", false, 0.0003}}) {
     LetteringTexts texts = With(&LetteringTexts::tolerance, c.tolerance);
     texts.height = c.height;
     texts.arcs = c.arcs;
