@@ -210,6 +210,36 @@ TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
   EXPECT_EQ(ijcad_.Received(), u"");
 }
 
+// A tolerance the height allows but the width factor stretches beyond what
+// the outline's coordinates can follow is refused by the face's "A", naming
+// the dialog's field, before anything is typed into the host.
+TEST_F(OptionsWindowTest, HostRunWithAToleranceTooFineForTheWidthTypesNothing) {
+  form_.checks[FormCheck::DxfOut] = false;
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.00001"));
+  form_.fields[FormField::Width] = u"5000";
+  form_.fields[FormField::Text] = u"ABC";
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"許容差: 1e-05 is too fine for this height, width factor")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_EQ(ijcad_.Received(), u"");
+}
+
+// The window's tolerance reaches the drawing: a finer one draws more vertices.
+TEST_F(OptionsWindowTest, ToleranceSetInTheDialogDrawsFinerCurves) {
+  auto vertices = [](const std::vector<ReadEntity>& entities) {
+    std::size_t count = 0;
+    for (const ReadEntity& e : entities) count += e.points.size();
+    return count;
+  };
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.5"));
+  const std::size_t coarse = vertices(Letter(u"O", "coarse.dxf"));
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.001"));
+  const std::size_t fine = vertices(Letter(u"O", "fine.dxf"));
+  EXPECT_GT(coarse, 4u);
+  EXPECT_GT(fine, 3 * coarse);
+}
+
 // A distance that reads but is beyond the polygon grid's range is refused by
 // the region, naming the dialog's field, before a file is asked for or
 // anything is typed into the host; an old drawing of that name is kept.

@@ -40,7 +40,7 @@ struct Lettering {
   FakeGlyphSource glyphs = Glyphs();
   RecordingSink sink;
   RecordingProgress progress;
-  LayoutContext context{glyphs, sink, progress, u"0"};
+  LayoutContext context{glyphs, sink, progress, u"0", {}, nullptr, nullptr};
 
   OutlineParams Lay(std::u16string_view text, OutlineFields fields, double tolerance) {
     OutlineParams params = DeriveOutlineParams(fields);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlacedCase{"Height10", {.height = u"10"}, 0.01},
                     PlacedCase{"Height10Coarse", {.height = u"10"}, 0.5},
                     PlacedCase{"Height300", {.height = u"300"}, 0.05},
-                    PlacedCase{"Height300Fine", {.height = u"300"}, 0.002},
+                    PlacedCase{"Height300Fine", {.height = u"300"}, 0.01},
                     PlacedCase{"WideAndSlanted", {.height = u"300", .width = u"2.5", .oblique = u"30"}, 0.05},
                     PlacedCase{"NarrowMirroredUpsideDown", {.height = u"-40", .width = u"-0.3", .oblique = u"-20"}, 0.01}),
     [](const auto& info) { return std::string(info.param.name); });

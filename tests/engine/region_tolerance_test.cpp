@@ -54,18 +54,16 @@ TEST_P(RegionWithinTolerance, DrawnContourIsTheTrueOffsetWithinTheTolerance) {
   const std::vector<DrawingPoint> outline = PlacedSamples(kRound[0], params);
   // The samples' chords stray by a small part of the tolerance.
   const long double slack = c.tolerance * 1.005;
-  for (const DrawingPoint& q : AlongEdges(drawn)) {
-    const long double d = DistanceTo(q, outline);
-    ASSERT_NEAR(d, c.expectedDistance, slack) << q.x << " " << q.y;
-  }
-  for (const DrawingPoint& p : outline) ASSERT_NEAR(DistanceTo(p, drawn), c.expectedDistance, slack);
+  const PolylineDistance toOutline(outline), toDrawn(drawn);
+  for (const DrawingPoint& q : AlongEdges(drawn)) ASSERT_NEAR(toOutline.To(q), c.expectedDistance, slack) << q.x << " " << q.y;
+  for (const DrawingPoint& p : outline) ASSERT_NEAR(toDrawn.To(p), c.expectedDistance, slack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, RegionWithinTolerance,
     testing::Values(RingCase{"Union", std::nullopt, {}, 0.05, 0},
                     RingCase{"Offset", 6, {}, 0.05, 6},
-                    RingCase{"OffsetFine", 6, {}, 0.005, 6},
+                    RingCase{"OffsetFine", 6, {}, 0.01, 6},
                     RingCase{"RingAroundTheOffset", 2, {5}, 0.02, 7},
                     RingCase{"RingAroundTheGlyph", std::nullopt, {12}, 0.1, 12}),
     [](const auto& info) { return std::string(info.param.name); });

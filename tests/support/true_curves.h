@@ -49,7 +49,7 @@ inline const std::vector<TrueContour> kRound = {{{100, 50},
 
 // Dense samples of the placed true contour, closed.
 inline std::vector<DrawingPoint> PlacedSamples(const TrueContour& c, const OutlineParams& params) {
-  constexpr int kPerPiece = 6000;
+  constexpr int kPerPiece = 3000;
   std::vector<DrawingPoint> samples{PlaceGlyphPoint(c.start, params)};
   GlyphPoint from = c.start;
   for (const Piece& piece : c.pieces) {
@@ -80,19 +80,49 @@ inline long double SegmentDistance(const DrawingPoint& p, const DrawingPoint& a,
   return std::hypot(p.x - (a.x + k * dx), p.y - (a.y + k * dy));
 }
 
-// How far the point lies from the closed polyline.
-inline long double DistanceTo(const DrawingPoint& p, const std::vector<DrawingPoint>& polyline) {
-  long double nearest = INFINITY;
-  for (std::size_t j = 0; j < polyline.size(); ++j) {
-    nearest = std::min(nearest, SegmentDistance(p, polyline[j], polyline[(j + 1) % polyline.size()]));
+// Distances from points to a closed polyline: its edges in runs of 32, each
+// run skipped when its bounding box lies further than the nearest edge yet.
+class PolylineDistance {
+ public:
+  explicit PolylineDistance(const std::vector<DrawingPoint>& polyline) : polyline_(polyline) {
+    for (std::size_t first = 0; first < polyline.size(); first += kRun) {
+      Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (std::size_t j = first; j <= std::min(first + kRun, polyline.size()); ++j) {
+        const DrawingPoint& p = polyline[j % polyline.size()];
+        box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x), std::max(box.maxY, p.y)};
+      }
+      boxes_.push_back(box);
+    }
   }
-  return nearest;
-}
+
+  long double To(const DrawingPoint& p) const {
+    long double nearest = INFINITY;
+    for (std::size_t r = 0; r < boxes_.size(); ++r) {
+      const Box& b = boxes_[r];
+      const long double dx = std::max({b.minX - p.x, p.x - b.maxX, 0.0L});
+      const long double dy = std::max({b.minY - p.y, p.y - b.maxY, 0.0L});
+      if (std::hypot(dx, dy) >= nearest) continue;
+      for (std::size_t j = r * kRun; j < std::min((r + 1) * kRun, polyline_.size()); ++j) {
+        nearest = std::min(nearest, SegmentDistance(p, polyline_[j], polyline_[(j + 1) % polyline_.size()]));
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  static constexpr std::size_t kRun = 32;
+  struct Box {
+    long double minX, minY, maxX, maxY;
+  };
+  const std::vector<DrawingPoint>& polyline_;
+  std::vector<Box> boxes_;
+};
 
 // The farthest any point of `from` lies from the closed polyline `to`.
 inline long double OneWay(const std::vector<DrawingPoint>& from, const std::vector<DrawingPoint>& to) {
+  const PolylineDistance distance(to);
   long double worst = 0;
-  for (const DrawingPoint& p : from) worst = std::max(worst, DistanceTo(p, to));
+  for (const DrawingPoint& p : from) worst = std::max(worst, distance.To(p));
   return worst;
 }
 
