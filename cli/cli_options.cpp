@@ -207,6 +207,10 @@ struct CommandLine {
         throw std::invalid_argument(name + ": shapes the corners of --offset or --border, and neither is given (see --help)");
       }
     }
+    const std::string division(RowOf(LetteringOption::kDivision).commandName);
+    if (app.count(division) > 0 && app.count(std::string(RowOf(LetteringOption::kTolerance).commandName)) > 0) {
+      throw std::invalid_argument(division + ": --tolerance takes the place of the division count; give one of them (see --help)");
+    }
   }
 };
 

@@ -9,10 +9,14 @@
 
 #include "engine/outline/glyph_source.h"
 
+// A point of a contour. `curved` tells whether the segment that ends at it
+// follows a curve piece of the font (quadratic or cubic) rather than a
+// straight record; equality, and with it the duplicate test, is on x and y alone.
 struct GlyphPoint {
   double x = 0;
   double y = 0;
-  friend bool operator==(const GlyphPoint&, const GlyphPoint&) = default;
+  bool curved = false;
+  friend bool operator==(const GlyphPoint& a, const GlyphPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 
 // Equal points hash alike.
@@ -30,6 +34,11 @@ inline constexpr std::size_t kContourPointLimit = 1100;
 // Flattens a native outline buffer; every quadratic or cubic piece becomes
 // `divisions` segments (none when divisions <= 0).
 GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions);
+
+// Flattens a native outline buffer into chords that keep within `tolerance`
+// (cell units, > 0) of its curves, both ways, with close to the fewest
+// vertices; no point limit ends a contour.
+GlyphOutline ParseNativeOutlineWithin(std::span<const std::uint8_t> buffer, long double tolerance);
 
 GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions);
 

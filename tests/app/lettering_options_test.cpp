@@ -63,7 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MiterLimitNotANumber", With(&LetteringTexts::miterLimit, u"x"), "留め限度: "},
         RefusedCase{"SecondBorderNotANumber", With(&LetteringTexts::borders, u"1, x"), "縁取り: 'x'"},
         RefusedCase{"BorderZero", With(&LetteringTexts::borders, u"0"), "縁取り: '0' is not above 0"},
-        RefusedCase{"SecondBorderNegative", With(&LetteringTexts::borders, u"1.5,-3"), "縁取り: '-3' is not above 0"}),
+        RefusedCase{"SecondBorderNegative", With(&LetteringTexts::borders, u"1.5,-3"), "縁取り: '-3' is not above 0"},
+        RefusedCase{"ToleranceNotANumber", With(&LetteringTexts::tolerance, u"fine"),
+                    "許容差: 'fine' is not a valid floating point value"},
+        RefusedCase{"ToleranceInfinite", With(&LetteringTexts::tolerance, u"1e400"),
+                    "許容差: '1e400' is not a finite number"},
+        RefusedCase{"ToleranceNotANumberAtAll", With(&LetteringTexts::tolerance, u"nan"), "許容差: 'nan'"},
+        RefusedCase{"ToleranceZero", With(&LetteringTexts::tolerance, u"0"), "許容差: '0' is not above 0"},
+        RefusedCase{"ToleranceNegative", With(&LetteringTexts::tolerance, u"-0.05"), "許容差: '-0.05' is not above 0"},
+        // A millionth of the blank height's 200 is 0.0002.
+        RefusedCase{"ToleranceTooFineForTheCell", With(&LetteringTexts::tolerance, u"0.00019"),
+                    "許容差: '0.00019' is too fine for the height 200"},
+        RefusedCase{"ToleranceJustBelowAMillionth", [] {
+                      LetteringTexts t = With(&LetteringTexts::tolerance, u"0.00029999");
+                      t.height = u"300";
+                      return t;
+                    }(),
+                    "許容差: '0.00029999' is too fine for the height 300"},
+        RefusedCase{"ToleranceTooFineForTheHeight",
+                    [] {
+                      LetteringTexts t = With(&LetteringTexts::tolerance, u"0.0009");
+                      t.height = u"-1000";
+                      return t;
+                    }(),
+                    "許容差: '0.0009' is too fine for the height -1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LetteringOptions, DefaultsAreTodaysLettering) {
@@ -104,6 +127,28 @@ TEST(LetteringOptions, TextsBecomeTheRunsLayoutAndRegion) {
   EXPECT_EQ(region.join, OffsetJoin::kMiter);
   EXPECT_EQ(region.miterLimit, 3);
   EXPECT_EQ(region.borders, (std::vector<long double>{1, 2, 3, 4.5L}));
+}
+
+// A tolerance replaces the division count; arcs without one keep within a
+// 4000th of the height, whichever its sign; a blank tolerance is none.
+TEST(LetteringOptions, ToleranceAndArcsReachTheRunsNumbers) {
+  struct Case {
+    std::u16string height, tolerance;
+    bool arcs;
+    double expected;
+  };
+  for (const Case& c : {Case{u"", u"", false, 0.0}, Case{u"10", u" ", false, 0.0}, Case{u"10", u"0.05", false, 0.05},
+                        Case{u"10", u"1e-5", true, 1e-5}, Case{u"300", u"", true, 0.075},
+                        Case{u"-300", u"", true, 0.075}, Case{u"", u"", true, 0.05},
+                        Case{u"10", u" 2 ", false, 2.0}, Case{u"300", u"0.0003", false, 0.0003}}) {
+    LetteringTexts texts = With(&LetteringTexts::tolerance, c.tolerance);
+    texts.height = c.height;
+    texts.arcs = c.arcs;
+    const OutlineParams params = ReadRunOptions(texts).params;
+    EXPECT_EQ(params.tolerance, c.expected) << Utf16ToUtf8(c.height) << " " << Utf16ToUtf8(c.tolerance);
+    EXPECT_EQ(params.arcs, c.arcs);
+    EXPECT_EQ(params.divisionCount, 5);
+  }
 }
 
 class OptionsWindowTest : public AppTest {
@@ -163,6 +208,36 @@ TEST_F(OptionsWindowTest, HostRunWithABadOptionTypesNothing) {
   ASSERT_EQ(form_.errors.size(), 1u);
   EXPECT_TRUE(form_.errors[0].starts_with(u"揃え: ")) << Utf16ToUtf8(form_.errors[0]);
   EXPECT_EQ(ijcad_.Received(), u"");
+}
+
+// A tolerance the height allows but the width factor stretches beyond what
+// the outline's coordinates can follow is refused by the face's "A", naming
+// the dialog's field, before anything is typed into the host.
+TEST_F(OptionsWindowTest, HostRunWithAToleranceTooFineForTheWidthTypesNothing) {
+  form_.checks[FormCheck::DxfOut] = false;
+  app_->CheckBoxClick(FormCheck::DxfOut);
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.00001"));
+  form_.fields[FormField::Width] = u"5000";
+  form_.fields[FormField::Text] = u"ABC";
+  app_->ButtonClick(FormButton::Create);
+  ASSERT_EQ(form_.errors.size(), 1u);
+  EXPECT_TRUE(form_.errors[0].starts_with(u"許容差: 1e-05 is too fine for this height, width factor")) << Utf16ToUtf8(form_.errors[0]);
+  EXPECT_EQ(ijcad_.Received(), u"");
+}
+
+// The window's tolerance reaches the drawing: a finer one draws more vertices.
+TEST_F(OptionsWindowTest, ToleranceSetInTheDialogDrawsFinerCurves) {
+  auto vertices = [](const std::vector<ReadEntity>& entities) {
+    std::size_t count = 0;
+    for (const ReadEntity& e : entities) count += e.points.size();
+    return count;
+  };
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.5"));
+  const std::size_t coarse = vertices(Letter(u"O", "coarse.dxf"));
+  ChooseOptions(With(&LetteringTexts::tolerance, u"0.001"));
+  const std::size_t fine = vertices(Letter(u"O", "fine.dxf"));
+  EXPECT_GT(coarse, 4u);
+  EXPECT_GT(fine, 3 * coarse);
 }
 
 // A distance that reads but is beyond the polygon grid's range is refused by

@@ -120,6 +120,17 @@ TEST(CliOptions, BadCommandLinesGiveOneClearLineNamingTheOption) {
        "--join: shapes the corners of --offset or --border, and neither is given (see --help)"},
       {{"--miter-limit", "3", "A"},
        "--miter-limit: shapes the corners of --offset or --border, and neither is given (see --help)"},
+      {{"--tolerance", "fine", "A"}, "--tolerance: 'fine' is not a valid floating point value (see --help)"},
+      {{"--tolerance", "nan", "A"}, "--tolerance: 'nan' is not a valid floating point value (see --help)"},
+      {{"--tolerance", "1e400", "A"}, "--tolerance: '1e400' is not a finite number (see --help)"},
+      {{"--tolerance", "0", "A"},
+       "--tolerance: '0' is not above 0: a tolerance is the largest distance the contours may keep from the font's "
+       "curves (see --help)"},
+      {{"--tolerance", "-0.05", "A"},
+       "--tolerance: '-0.05' is not above 0: a tolerance is the largest distance the contours may keep from the "
+       "font's curves (see --help)"},
+      {{"--tolerance", "0.05", "--div", "8", "A"},
+       "--div: --tolerance takes the place of the division count; give one of them (see --help)"},
       {{"--line-spacing", "1,5", "A"}, "--line-spacing: '1,5' is not a valid floating point value (see --help)"},
       {{"--line-spacing", "1e400", "A"}, "--line-spacing: '1e400' is not a finite number (see --help)"},
       {{"--line-spacing", "nan", "A"}, "--line-spacing: 'nan' is not a valid floating point value (see --help)"},
