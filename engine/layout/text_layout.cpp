@@ -39,6 +39,10 @@ class FiniteCoordinates final : public DrawingSink {
     for (const DrawingPoint& p : vertices) Check(p);
     sink_.AddPolyline(layer, vertices);
   }
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override {
+    for (const BulgeVertex& v : vertices) Check(v.point);
+    sink_.AddArcPolyline(layer, vertices);
+  }
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     Check(p1);
     Check(p2);
