@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fields/errors.h"
+#include "engine/layout/arc_contours.h"
 #include "engine/outline/flattening_error.h"
 
 namespace {
@@ -66,7 +67,8 @@ class FiniteCoordinates final : public DrawingSink {
 
 void EmitContour(const GlyphContour& contour, const OutlineParams& params, const LayoutContext& context,
                  DrawingSink& sink) {
-  sink.AddPolyline(context.layer, PlaceGlyphContour(contour, params));
+  const std::vector<bool> curved = params.arcs ? CurvedSegments(contour) : std::vector<bool>{};
+  DrawContour(PlaceGlyphContour(contour, params), curved, params, context.layer, sink);
 }
 
 // The glyph as it would be drawn, its contours checked as drawn ones are: the
@@ -151,7 +153,7 @@ std::vector<DrawingPoint> LineOffsets(const std::vector<PlacedLine>& lines, cons
 GlyphContour TurnedContour(const GlyphContour& contour) {
   GlyphContour turned;
   turned.reserve(contour.size());
-  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x});
+  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x, p.curved});
   return turned;
 }
 
