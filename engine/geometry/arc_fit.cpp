@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
+#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr long double kTwoPi = 2 * std::numbers::pi_v<long double>;
 // Arcs up to a half circle: longer ones gain little and their centre moves
 // far with a small change of the bulge.
 constexpr long double kLargestBulge = 1;
@@ -20,7 +19,8 @@ struct Vec {
 Vec Minus(const DrawingPoint& a, const DrawingPoint& b) { return {a.x - b.x, a.y - b.y}; }
 long double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 long double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-long double Norm(Vec v) { return std::hypot(v.x, v.y); }
+// Coordinates fit a double, so their squares cannot overflow the extended type.
+long double Norm(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 long double DistanceToSegment(const DrawingPoint& q, const DrawingPoint& a, const DrawingPoint& b) {
   const Vec ab = Minus(b, a), aq = Minus(q, a);
@@ -48,15 +48,18 @@ class Span {
   long double Length() const { return length_; }
 
  private:
-  long double AlongAt(long double angle) const;
+  long double AlongIn(Vec direction) const;
 
   DrawingPoint a_, b_;
   bool straight_;
+  long double bulge_;
   DrawingPoint centre_{};
-  long double radius_ = 0, sweep_ = 0, middleAngle_ = 0, length_ = 0;
+  Vec middle_{};  // unit direction from the centre to the arc's middle
+  long double radius_ = 0, length_ = 0;
 };
 
-Span::Span(const DrawingPoint& a, const DrawingPoint& b, long double bulge) : a_(a), b_(b), straight_(bulge == 0) {
+Span::Span(const DrawingPoint& a, const DrawingPoint& b, long double bulge)
+    : a_(a), b_(b), straight_(bulge == 0), bulge_(bulge) {
   const Vec chord = Minus(b, a);
   const long double c = Norm(chord);
   length_ = c;
@@ -68,13 +71,24 @@ Span::Span(const DrawingPoint& a, const DrawingPoint& b, long double bulge) : a_
   const Vec left{-chord.y / c, chord.x / c};
   centre_ = {(a.x + b.x) / 2 + offset * left.x, (a.y + b.y) / 2 + offset * left.y, 0};
   radius_ = half * (1 + bulge * bulge) / (2 * std::fabs(bulge));
-  sweep_ = 4 * std::atan(bulge);
-  middleAngle_ = std::atan2(a.y - centre_.y, a.x - centre_.x) + sweep_ / 2;
-  length_ = radius_ * std::fabs(sweep_);
+  // The middle lies the sagitta, bulge half chords, to the chord's right.
+  const DrawingPoint middle{(a.x + b.x) / 2 + bulge * chord.y / 2, (a.y + b.y) / 2 - bulge * chord.x / 2, 0};
+  middle_ = {(middle.x - centre_.x) / radius_, (middle.y - centre_.y) / radius_};
+  length_ = radius_ * 4 * std::atan(std::fabs(bulge));
 }
 
-long double Span::AlongAt(long double angle) const {
-  return 0.5L + std::remainder(angle - middleAngle_, kTwoPi) / sweep_;
+// A direction's position along the arc without an arc tangent: the tangent
+// of half its angle from the middle, which grows with the angle and is
+// +-bulge at the ends (bulge = tan(included angle / 4)), scaled to run from
+// 0 to 1 over the arc.
+long double Span::AlongIn(Vec direction) const {
+  const long double length = Norm(direction);
+  if (length == 0) return 0.5L;
+  const long double denominator = length + Dot(middle_, direction);
+  // Straight away from the middle: beyond either end.
+  if (denominator <= 0) return std::numeric_limits<long double>::infinity();
+  const long double halfTangent = Cross(middle_, direction) / denominator;
+  return 0.5L + halfTangent / (2 * bulge_);
 }
 
 Foot Span::FootOf(const DrawingPoint& q) const {
@@ -85,7 +99,7 @@ Foot Span::FootOf(const DrawingPoint& q) const {
     return {t, DistanceToSegment(q, a_, b_)};
   }
   const Vec fromCentre = Minus(q, centre_);
-  const long double along = AlongAt(std::atan2(fromCentre.y, fromCentre.x));
+  const long double along = AlongIn(fromCentre);
   if (along < 0) return {along, Norm(Minus(q, a_))};
   if (along > 1) return {along, Norm(Minus(q, b_))};
   return {along, std::fabs(Norm(fromCentre) - radius_)};
@@ -101,7 +115,7 @@ long double Span::StrayBetween(const DrawingPoint& p, const DrawingPoint& q, lon
   long double stray = 0;
   for (const long double sign : {1.0L, -1.0L}) {
     const Vec normal{-pq.y / length * sign, pq.x / length * sign};
-    const long double along = AlongAt(std::atan2(normal.y, normal.x));
+    const long double along = AlongIn(normal);
     if (along <= from || along >= to) continue;
     const DrawingPoint onArc{centre_.x + radius_ * normal.x, centre_.y + radius_ * normal.y, 0};
     stray = std::max(stray, DistanceToSegment(onArc, p, q));
@@ -141,7 +155,7 @@ long double FittedBulge(const Loop& loop, std::size_t first, std::size_t last) {
   }
   if (sumBB == 0) return 0;
   const long double offset = sumAB / (2 * sumBB);  // the centre's, to the left
-  const long double radius = std::hypot(half, offset);
+  const long double radius = std::sqrt(half * half + offset * offset);
   // The sagitta on either side, each in the form that does not cancel.
   if (sumB < 0) {
     const long double right = offset > 0 ? half * half / (radius + offset) : radius - offset;
