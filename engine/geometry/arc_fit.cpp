@@ -57,7 +57,7 @@ class Span {
   }
 
  private:
-  double AlongIn(Vec direction) const;
+  double AlongIn(Vec direction, double length) const;
 
   Vec a_, b_;
   bool straight_;
@@ -91,8 +91,7 @@ Span::Span(const Vec& a, const Vec& b, double bulge)
 // of half its angle from the middle, which grows with the angle and is
 // +-bulge at the ends (bulge = tan(included angle / 4)), scaled to run from
 // 0 to 1 over the arc.
-double Span::AlongIn(Vec direction) const {
-  const double length = Norm(direction);
+double Span::AlongIn(Vec direction, double length) const {
   if (length == 0) return 0.5;
   const double denominator = length + Dot(middle_, direction);
   // Straight away from the middle: beyond either end.
@@ -109,10 +108,11 @@ Foot Span::FootOf(const Vec& q) const {
     return {t, DistanceToSegment(q, a_, b_)};
   }
   const Vec fromCentre = Minus(q, centre_);
-  const double along = AlongIn(fromCentre);
+  const double fromCentreLength = Norm(fromCentre);
+  const double along = AlongIn(fromCentre, fromCentreLength);
   if (along < 0) return {along, Norm(Minus(q, a_))};
   if (along > 1) return {along, Norm(Minus(q, b_))};
-  return {along, std::fabs(Norm(fromCentre) - radius_)};
+  return {along, std::fabs(fromCentreLength - radius_)};
 }
 
 double Span::StrayBetween(const Vec& p, const Vec& q, double from,
@@ -125,7 +125,7 @@ double Span::StrayBetween(const Vec& p, const Vec& q, double from,
   double stray = 0;
   for (const double sign : {1.0L, -1.0L}) {
     const Vec normal{-pq.y / length * sign, pq.x / length * sign};
-    const double along = AlongIn(normal);
+    const double along = AlongIn(normal, 1);
     if (along <= from || along >= to) continue;
     const Vec onArc{centre_.x + radius_ * normal.x, centre_.y + radius_ * normal.y};
     stray = std::max(stray, DistanceToSegment(onArc, p, q));
@@ -141,6 +141,7 @@ struct Loop {
   std::vector<Vec> points;
   std::vector<std::size_t> source;  // each point's index in the polyline
   std::vector<bool> arcAllowed;     // per segment
+  std::vector<double> lengths;      // per segment
   double tolerance;
 };
 
@@ -181,10 +182,10 @@ double FittedBulge(const Loop& loop, std::size_t first, std::size_t last) {
 // distances of the segment, and the arc within its sagitta of that chord,
 // which c^2 / (4 r) bounds for a chord c up to the radius: the exact
 // search is needed only where the two together come near the tolerance.
-bool PieceFits(const Span& span, const Vec& p, const Vec& q, const Foot& atP, const Foot& atQ,
+bool PieceFits(const Span& span, const Vec& p, const Vec& q, double length, const Foot& atP, const Foot& atQ,
                double tolerance) {
   const double nearer = std::max(atP.distance, atQ.distance);
-  const double chord = Norm(Minus(q, p)) + atP.distance + atQ.distance;
+  const double chord = length + atP.distance + atQ.distance;
   if (nearer + span.SagittaBound(chord) <= tolerance) return true;
   const double from = std::min(atP.along, atQ.along), to = std::max(atP.along, atQ.along);
   return span.StrayBetween(p, q, from, to) <= tolerance;
@@ -209,7 +210,9 @@ bool SpanFits(const Loop& loop, std::size_t first, std::size_t last, double bulg
     const Foot foot = i == last ? Foot{1, 0} : span.FootOf(loop.points[i]);
     if (foot.distance > loop.tolerance) return false;
     if ((reached - foot.along) * span.Length() > loop.tolerance) return false;
-    if (!PieceFits(span, loop.points[i - 1], loop.points[i], previous, foot, loop.tolerance)) return false;
+    if (!PieceFits(span, loop.points[i - 1], loop.points[i], loop.lengths[i - 1], previous, foot, loop.tolerance)) {
+      return false;
+    }
     reached = std::max(reached, foot.along);
     previous = foot;
   }
@@ -233,12 +236,13 @@ struct Arc {
 };
 
 // The longest arc from `first` that ends at a point up to `end`: doubling
-// the reach until an arc fails, then halving the gap between the last fit
-// and the first failure.
-Arc LongestArc(const Loop& loop, std::size_t first, std::size_t end) {
+// the reach from `reach` (the arc before spanned as many segments, and
+// neighbouring arcs of a curve are alike) until an arc fails, then halving
+// the gap between the last fit and the first failure.
+Arc LongestArc(const Loop& loop, std::size_t first, std::size_t end, std::size_t reach) {
   double bulge = 0, trial = 0;
   std::size_t fits = first + 1, fails = end + 1;
-  for (std::size_t step = 2; fits < end; step *= 2) {
+  for (std::size_t step = std::max<std::size_t>(reach, 2); fits < end; step *= 2) {
     const std::size_t last = std::min(first + step, end);
     if (!FitSpan(loop, first, last, trial)) {
       fails = last;
@@ -291,12 +295,15 @@ std::size_t StartVertex(std::span<const DrawingPoint> polyline, const std::vecto
 Loop LoopFrom(std::span<const DrawingPoint> polyline, const std::vector<bool>& arcAllowed, long double tolerance) {
   const std::size_t n = polyline.size();
   const std::size_t start = StartVertex(polyline, arcAllowed);
-  Loop loop{{}, {}, {}, static_cast<double>(tolerance)};
+  Loop loop{{}, {}, {}, {}, static_cast<double>(tolerance)};
   for (std::size_t k = 0; k <= n; ++k) {
     loop.points.push_back(Step(polyline[start], polyline[(start + k) % n]));
     loop.source.push_back((start + k) % n);
   }
-  for (std::size_t k = 0; k < n; ++k) loop.arcAllowed.push_back(arcAllowed[(start + k + 1) % n]);
+  for (std::size_t k = 0; k < n; ++k) {
+    loop.arcAllowed.push_back(arcAllowed[(start + k + 1) % n]);
+    loop.lengths.push_back(Norm(Minus(loop.points[k + 1], loop.points[k])));
+  }
   return loop;
 }
 
@@ -319,10 +326,11 @@ BulgeContour FitArcs(std::span<const DrawingPoint> polyline, const std::vector<b
     }
     std::size_t end = k + 1;
     while (end < n && loop.arcAllowed[end]) ++end;
-    while (k < end) {
-      const Arc arc = LongestArc(loop, k, end);
+    for (std::size_t reach = 2; k < end;) {
+      const Arc arc = LongestArc(loop, k, end, reach);
       // Kept to the written decimals exactly, as the extended type holds them.
       fitted.push_back({polyline[loop.source[k]], std::round(arc.bulge / kBulgeStep) * kBulgeStep});
+      reach = arc.last - k;
       k = arc.last;
     }
   }
