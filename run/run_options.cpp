@@ -59,6 +59,13 @@ void ReadCurves(const LetteringTexts& t, OutlineParams& params) {
   params.arcs = t.arcs;
 }
 
+// Under a tolerance the region's polygon work takes a share of it, and the
+// glyphs are flattened within their own.
+void ShareTolerance(RegionOptions& region, OutlineParams& params) {
+  region.tolerance = params.tolerance;
+  params.flatteningShare = static_cast<double>(kRegionFlatteningShare);
+}
+
 // Hatching needs a height and a pitch even where the layout takes a blank
 // height as the cell's; a spacing too fine or impossible is the pitch's fault.
 std::optional<HatchGenerator> ReadHatch(const LetteringTexts& t, bool wanted) {
@@ -140,5 +147,6 @@ RunOptions ReadRunOptions(const LetteringTexts& t) {
   run.hatch = ReadHatch(t, hatch);
   run.layout = ReadLayout(t);
   run.region = ReadRegion(t);
+  if (run.region && run.params.tolerance > 0) ShareTolerance(*run.region, run.params);
   return run;
 }
