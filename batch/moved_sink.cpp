@@ -10,6 +10,12 @@ void MovedSink::AddPolyline(std::u16string_view layer, std::span<const DrawingPo
   target_.AddPolyline(layer, moved_);
 }
 
+void MovedSink::AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) {
+  movedArcs_.clear();
+  for (const BulgeVertex& vertex : vertices) movedArcs_.push_back({Moved(vertex.point), vertex.bulge});
+  target_.AddArcPolyline(layer, movedArcs_);
+}
+
 void MovedSink::AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) {
   target_.AddLine(layer, Moved(p1), Moved(p2));
 }

@@ -10,6 +10,7 @@ class MovedSink final : public DrawingSink {
  public:
   MovedSink(DrawingSink& target, const DrawingPoint& offset) : target_(target), offset_(offset) {}
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override;
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
 
  private:
@@ -18,4 +19,5 @@ class MovedSink final : public DrawingSink {
   DrawingSink& target_;
   DrawingPoint offset_;
   std::vector<DrawingPoint> moved_;  // kept between polylines: no allocation per contour
+  std::vector<BulgeVertex> movedArcs_;
 };

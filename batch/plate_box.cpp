@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/geometry/arc_bounds.h"
+
 void PlateBox::Include(const DrawingPoint& point) {
   if (empty) {
     *this = {point.x, point.y, point.x, point.y, false};
@@ -21,6 +23,14 @@ void PlateBox::Include(const PlateBox& other) {
 
 void BoxSink::AddPolyline(std::u16string_view, std::span<const DrawingPoint> vertices) {
   for (const DrawingPoint& vertex : vertices) box_.Include(vertex);
+}
+
+// An arc may stand out beyond its ends.
+void BoxSink::AddArcPolyline(std::u16string_view, std::span<const BulgeVertex> vertices) {
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const DrawingPoint& next = vertices[(i + 1) % vertices.size()].point;
+    for (const DrawingPoint& point : ArcBoundingPoints(vertices[i].point, next, vertices[i].bulge)) box_.Include(point);
+  }
 }
 
 void BoxSink::AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) {

@@ -15,6 +15,7 @@ struct PlateBox {
 class BoxSink final : public DrawingSink {
  public:
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override;
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
   const PlateBox& Box() const { return box_; }
 

@@ -5,6 +5,7 @@
 #include "engine/fields/errors.h"
 #include "engine/fields/number_field.h"
 #include "engine/fields/utf16.h"
+#include "engine/layout/arc_contours.h"
 #include "engine/outline/curve_tolerance.h"
 #include "run/option_error.h"
 
@@ -64,6 +65,13 @@ void ReadCurves(const LetteringTexts& t, OutlineParams& params) {
 void ShareTolerance(RegionOptions& region, OutlineParams& params) {
   region.tolerance = params.tolerance;
   params.flatteningShare = static_cast<double>(kRegionFlatteningShare);
+}
+
+// Arcs are fitted within the rest of the tolerance to chords, and to the
+// region's contours, that keep within their share of it.
+void ShareWithArcs(RunOptions& run) {
+  run.params.flatteningShare *= kArcsChordShare;
+  if (run.region) run.region->tolerance *= kArcsChordShare;
 }
 
 // Hatching needs a height and a pitch even where the layout takes a blank
@@ -148,5 +156,6 @@ RunOptions ReadRunOptions(const LetteringTexts& t) {
   run.layout = ReadLayout(t);
   run.region = ReadRegion(t);
   if (run.region && run.params.tolerance > 0) ShareTolerance(*run.region, run.params);
+  if (run.params.arcs) ShareWithArcs(run);
   return run;
 }
