@@ -38,59 +38,56 @@ def point_segment_distances(points, starts, ends):
     return np.hypot(*(points - nearest).transpose(2, 0, 1))
 
 
-class IndexedSegments:
-    """Segments no longer than reach * 2, indexed by their middles.
+class SegmentSet:
+    """Segments cut into pieces no longer than spacing, indexed by the pieces' middles.
 
-    The nearest point of the nearest segment lies within reach of its middle:
-    a search among the k nearest middles is complete once the k-th lies
-    farther than the best distance plus reach.
+    The nearest point of the nearest piece lies within half the spacing of
+    that piece's middle: a search among the k nearest middles is complete once
+    the k-th lies farther than the best distance found plus that. A search
+    among a few is quick and never finds less than the distance: the farthest
+    point is found by searching all points among a few, and then, from the
+    highest of those, the points in full until no other can be farther.
     """
 
-    def __init__(self, starts, ends, reach):
-        self.starts, self.ends, self.reach = starts, ends, reach
-        self.tree = cKDTree((starts + ends) / 2) if len(starts) else None
+    FEW = 4
+    CHUNK = 2000
 
-    def nearest(self, points, bound):
-        """The distance to the nearest segment where it is below bound, else bound."""
-        out = bound.copy()
-        if self.tree is None:
-            return out
+    def __init__(self, starts, ends, spacing):
+        self.starts, self.ends = split_segments(starts, ends, spacing)
+        self.tree = cKDTree((self.starts + self.ends) / 2)
+        self.reach = spacing / 2
+
+    def farthest(self, points):
+        """The index of the point farthest from every segment, and its distance."""
+        at_most = np.concatenate([self._search(points[b:b + BATCH], self.FEW, complete=False)
+                                  for b in range(0, len(points), BATCH)])
+        order = np.argsort(-at_most)
+        farthest, distance = -1, -np.inf
+        for begin in range(0, len(order), self.CHUNK):
+            if distance >= at_most[order[begin]]:
+                break
+            chunk = order[begin:begin + self.CHUNK]
+            exact = self._search(points[chunk], 2 * self.FEW, complete=True)
+            i = int(np.argmax(exact))
+            if exact[i] > distance:
+                farthest, distance = int(chunk[i]), float(exact[i])
+        return farthest, distance
+
+    def _search(self, points, k, complete):
+        """Distances to the nearest piece among the k nearest middles; with
+        complete, k grows for each point until the search is complete."""
+        out = np.full(len(points), np.inf)
         pending = np.arange(len(points))
-        k = 8
         while pending.size:
             k = min(k, len(self.starts))
             index_distance, nearest = self.tree.query(points[pending], k=k)
             index_distance = index_distance.reshape(len(pending), k)
             nearest = nearest.reshape(len(pending), k)
-            best = np.minimum(out[pending], point_segment_distances(
-                points[pending][:, None, :], self.starts[nearest], self.ends[nearest]).min(axis=1))
-            out[pending] = best
-            complete = (index_distance[:, -1] > best + self.reach) | (k == len(self.starts))
-            pending = pending[~complete]
+            out[pending] = point_segment_distances(
+                points[pending][:, None, :], self.starts[nearest], self.ends[nearest]).min(axis=1)
+            if not complete:
+                break
+            done = (index_distance[:, -1] > out[pending] + self.reach) | (k == len(self.starts))
+            pending = pending[~done]
             k *= 4
-        return out
-
-
-class SegmentSet:
-    """Segments sorted by length: the short ones indexed as they are, the
-    others cut into pieces no longer than spacing, so that a search near many
-    short segments need not reach as far as the long pieces do.
-    """
-
-    SHORT_SHARE = 1 / 8
-
-    def __init__(self, starts, ends, spacing):
-        short = np.hypot(*(ends - starts).T) <= spacing * self.SHORT_SHARE
-        long_starts, long_ends = split_segments(starts[~short], ends[~short], spacing)
-        self.parts = [IndexedSegments(starts[short], ends[short], spacing * self.SHORT_SHARE / 2),
-                      IndexedSegments(long_starts, long_ends, spacing / 2)]
-
-    def distances(self, points):
-        out = np.empty(len(points))
-        for begin in range(0, len(points), BATCH):
-            batch = points[begin:begin + BATCH]
-            best = np.full(len(batch), np.inf)
-            for part in self.parts:
-                best = part.nearest(batch, best)
-            out[begin:begin + BATCH] = best
         return out

@@ -31,11 +31,12 @@ class Stray:
     at: tuple
 
     @staticmethod
-    def largest(distances, points):
-        if len(distances) == 0:
+    def farthest(points, segments):
+        """The point farthest from the segments; none: no distance."""
+        if len(points) == 0:
             return Stray(0.0, (math.nan, math.nan))
-        i = int(np.argmax(distances))
-        return Stray(float(distances[i]), tuple(points[i]))
+        i, distance = segments.farthest(points)
+        return Stray(distance, tuple(points[i]))
 
 
 def curve_point_count(control, deviation, spacing):
@@ -81,7 +82,7 @@ class OutlineReference:
 
     def largest_distance(self, points):
         """The point farthest from the outline, and how far."""
-        return Stray.largest(self.segments.distances(points), points)
+        return Stray.farthest(points, self.segments)
 
 
 def contour_strays(reference, drawing):
@@ -93,7 +94,7 @@ def contour_strays(reference, drawing):
     along_drawing = np.concatenate(
         [points_along(drawing.segment_starts, drawing.segment_ends, PIECES_PER_CHORD, reference.spacing)] + arcs)
     from_drawing = reference.largest_distance(along_drawing)
-    from_outline = Stray.largest(drawn.distances(reference.points), reference.points)
+    from_outline = Stray.farthest(reference.points, drawn)
     return from_drawing, from_outline
 
 
