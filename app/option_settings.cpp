@@ -4,13 +4,6 @@
 
 namespace {
 
-const OptionRow& FirstRowOf(KeySet set) {
-  for (const OptionRow& row : kOptionCatalogue) {
-    if (row.keySet == set) return row;
-  }
-  return kOptionCatalogue[0];
-}
-
 bool IsDialogRow(const OptionRow& row) { return row.place == OptionPlace::kOptionsDialog; }
 
 }  // namespace
@@ -20,7 +13,10 @@ bool KeySetWritten(KeySet set, Profile& profile, const LetteringTexts& texts) {
   for (const OptionRow& row : kOptionCatalogue) {
     if (row.keySet == set && IsSet(row, texts)) return true;
   }
-  return !profile.ReadText(kSettingsSection, FirstRowOf(set).settingsKey, u"").empty();
+  for (const OptionRow& row : kOptionCatalogue) {
+    if (row.keySet == set && !profile.ReadText(kSettingsSection, row.settingsKey, u"").empty()) return true;
+  }
+  return false;
 }
 
 LetteringTexts ReadDialogSettings(Profile& profile) {
@@ -34,10 +30,12 @@ LetteringTexts ReadDialogSettings(Profile& profile) {
 }
 
 void WriteDialogSettings(Profile& profile, const LetteringTexts& texts) {
-  if (!KeySetWritten(KeySet::kOptionsDialog, profile, texts)) return;
-  for (const OptionRow& row : kOptionCatalogue) {
-    if (!IsDialogRow(row)) continue;
-    if (row.flag) profile.WriteBool(kSettingsSection, row.settingsKey, texts.*row.flag);
-    if (row.text) profile.WriteText(kSettingsSection, row.settingsKey, texts.*row.text);
+  for (const KeySet set : {KeySet::kOptionsDialog, KeySet::kCurves}) {
+    if (!KeySetWritten(set, profile, texts)) continue;
+    for (const OptionRow& row : kOptionCatalogue) {
+      if (!IsDialogRow(row) || row.keySet != set) continue;
+      if (row.flag) profile.WriteBool(kSettingsSection, row.settingsKey, texts.*row.flag);
+      if (row.text) profile.WriteText(kSettingsSection, row.settingsKey, texts.*row.text);
+    }
   }
 }

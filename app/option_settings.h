@@ -1,7 +1,7 @@
 #pragma once
 // The lettering options' keys beyond version 1.21b's in the settings file:
 // a set of them is written, all its keys, once one of its options differs from
-// its default or the file already holds the set's first key (so that options
+// its default or the file already holds a key of the set (so that options
 // cleared again stay cleared). A missing key takes the option's default, so a
 // file without them letters as before, and the file of a user who sets none
 // of them is 1.21b's, key for key.

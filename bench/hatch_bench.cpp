@@ -51,6 +51,9 @@ class HashingSink : public DrawingSink {
   void AddPolyline(std::u16string_view, std::span<const DrawingPoint> vertices) override {
     polylinePoints += vertices.size();
   }
+  void AddArcPolyline(std::u16string_view, std::span<const BulgeVertex> vertices) override {
+    polylinePoints += vertices.size();
+  }
   void AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) override {
     for (const DrawingPoint* p : {&p1, &p2}) {
       Fold(p->x);

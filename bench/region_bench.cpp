@@ -30,6 +30,10 @@ class CountingSink : public DrawingSink {
     ++contours;
     points += vertices.size();
   }
+  void AddArcPolyline(std::u16string_view, std::span<const BulgeVertex> vertices) override {
+    ++contours;
+    points += vertices.size();
+  }
   void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
   std::size_t contours = 0;
   std::size_t points = 0;

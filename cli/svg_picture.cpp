@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,18 @@ std::string Num(double v) {
 // SVG's Y runs down; the drawing's runs up.
 std::string Point(const DrawingPoint& p) {
   return Num(static_cast<double>(p.x)) + "," + Num(static_cast<double>(-p.y));
+}
+
+// The path command that draws the segment from a to b: a line, or the arc of
+// the bulge. The picture's Y runs down, so a counter-clockwise arc of the
+// drawing is drawn with the negative sweep.
+std::string SegmentTo(const DrawingPoint& a, const DrawingPoint& b, long double bulge) {
+  if (bulge == 0) return "L" + Point(b);
+  const long double chord = std::hypot(b.x - a.x, b.y - a.y);
+  const double radius = static_cast<double>(chord * (1 + bulge * bulge) / (4 * std::fabs(bulge)));
+  const char* largeArc = std::fabs(bulge) > 1 ? "1" : "0";
+  const char* sweep = bulge > 0 ? "0" : "1";
+  return "A" + Num(radius) + "," + Num(radius) + " 0 " + largeArc + " " + sweep + " " + Point(b);
 }
 
 }  // namespace
@@ -36,6 +49,22 @@ void SvgPicture::AddPolyline(std::u16string_view, std::span<const DrawingPoint> 
     Include(p);
   }
   polygons_.Write(polygon + "\"/>\n");
+}
+
+void SvgPicture::AddArcPolyline(std::u16string_view, std::span<const BulgeVertex> vertices) {
+  if (vertices.empty()) return;
+  std::string path = "<path stroke=\"black\" d=\"M" + Point(vertices.front().point);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const BulgeVertex& from = vertices[i];
+    const DrawingPoint& to = vertices[(i + 1) % vertices.size()].point;
+    // The path's close draws the last segment when it is straight.
+    if (i + 1 < vertices.size() || from.bulge != 0) path += SegmentTo(from.point, to, from.bulge);
+    Include(from.point);
+    // An arc's middle, which may stand out beyond its ends.
+    Include({(from.point.x + to.x + from.bulge * (to.y - from.point.y)) / 2,
+             (from.point.y + to.y - from.bulge * (to.x - from.point.x)) / 2, 0});
+  }
+  polygons_.Write(path + "Z\"/>\n");
 }
 
 void SvgPicture::AddLine(std::u16string_view, const DrawingPoint& p1, const DrawingPoint& p2) {

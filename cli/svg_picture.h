@@ -11,6 +11,7 @@
 class SvgPicture : public DrawingSink {
  public:
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override;
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
   // The picture: the hatch lines under the contours, framed to the bounds.
   void WriteTo(OutputFile& file);
@@ -36,6 +37,10 @@ class SinkPair : public DrawingSink {
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override {
     first_.AddPolyline(layer, vertices);
     second_.AddPolyline(layer, vertices);
+  }
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override {
+    first_.AddArcPolyline(layer, vertices);
+    second_.AddArcPolyline(layer, vertices);
   }
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     first_.AddLine(layer, p1, p2);

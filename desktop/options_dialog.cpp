@@ -12,9 +12,10 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"SorvaneOptions";
-constexpr SIZE kClient{248, 234};
+constexpr SIZE kClient{248, 270};
 constexpr ControlPlace kLayoutPanel{4, 4, 240, 76};
 constexpr ControlPlace kRegionPanel{4, 84, 240, 110};
+constexpr ControlPlace kCurvePanel{4, 198, 240, 32};
 
 enum ControlId : int {
   kVerticalBox = 501,
@@ -27,6 +28,8 @@ enum ControlId : int {
   kJoinList,
   kMiterLimitField,
   kBordersField,
+  kToleranceField,
+  kArcsBox,
   kFirstLabel,
 };
 
@@ -57,8 +60,12 @@ constexpr ControlSpec kControls[] = {
     {kMiterLimitField, L"EDIT", {70, 142, 56, 19}, L"", kField, WS_EX_CLIENTEDGE, nullptr},
     {kFirstLabel + 5, L"STATIC", {12, 171, 0, 0}, nullptr, kLabel, 0, nullptr},
     {kBordersField, L"EDIT", {70, 168, 164, 19}, L"", kField, WS_EX_CLIENTEDGE, nullptr},
-    {IDOK, L"BUTTON", {84, 202, 75, 25}, L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, nullptr},
-    {IDCANCEL, L"BUTTON", {166, 202, 75, 25}, L"キャンセル", WS_TABSTOP, 0, nullptr},
+    {kFirstLabel + 6, L"STATIC", {12, 209, 0, 0}, nullptr, kLabel, 0, nullptr},
+    {kToleranceField, L"EDIT", {70, 206, 56, 19}, L"", kField, WS_EX_CLIENTEDGE,
+     L"輪郭と文字の曲線との最大の隔たり(空欄: 曲線分割数)"},
+    {kArcsBox, L"BUTTON", {134, 207, 100, 16}, nullptr, kBox, 0, nullptr},
+    {IDOK, L"BUTTON", {84, 238, 75, 25}, L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, nullptr},
+    {IDCANCEL, L"BUTTON", {166, 238, 75, 25}, L"キャンセル", WS_TABSTOP, 0, nullptr},
 };
 
 // Where each option of the dialog is: its control (a check box for a flag, a
@@ -80,6 +87,8 @@ constexpr OptionPlacement kPlacements[] = {
     {LetteringOption::kJoin, kJoinList, kFirstLabel + 3},
     {LetteringOption::kMiterLimit, kMiterLimitField, kFirstLabel + 4},
     {LetteringOption::kBorders, kBordersField, kFirstLabel + 5},
+    {LetteringOption::kTolerance, kToleranceField, kFirstLabel + 6},
+    {LetteringOption::kArcs, kArcsBox},
 };
 
 // Every option the catalogue puts in the dialog has its place here: a new
@@ -236,6 +245,7 @@ LRESULT OptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       HDC dc = BeginPaint(Window(), &paint);
       DrawPanelBevel(dc, scale_.Place(kLayoutPanel));
       DrawPanelBevel(dc, scale_.Place(kRegionPanel));
+      DrawPanelBevel(dc, scale_.Place(kCurvePanel));
       EndPaint(Window(), &paint);
       return 0;
     }

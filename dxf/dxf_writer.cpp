@@ -58,13 +58,17 @@ DrawingBuffer::DrawingBuffer(const CodePage& codePage)
     : codePage_(codePage), chunk_(std::make_unique<char[]>(kChunkBytes)) {}
 
 void DrawingBuffer::AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) {
-  AppendEntityStart("POLYLINE", layer);
-  for (const Group& group : kPolylineFields) AppendGroup(group.code, group.value);
-  for (const DrawingPoint& vertex : vertices) {
-    AppendEntityStart("VERTEX", layer);
-    AppendCoordinate(10, vertex.x);
-    AppendCoordinate(20, vertex.y);
-    AppendGroup(30, kFixedZero);
+  AppendPolylineStart(layer);
+  for (const DrawingPoint& vertex : vertices) AppendVertex(layer, vertex);
+  AppendGroup(0, "SEQEND");
+}
+
+void DrawingBuffer::AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) {
+  AppendPolylineStart(layer);
+  for (const BulgeVertex& vertex : vertices) {
+    AppendVertex(layer, vertex.point);
+    // A straight segment has no group 42, as in a polyline without arcs.
+    if (vertex.bulge != 0) AppendCoordinate(42, vertex.bulge);
   }
   AppendGroup(0, "SEQEND");
 }
@@ -96,6 +100,18 @@ void DrawingBuffer::AppendGroup(int code, std::string_view value) {
 void DrawingBuffer::AppendEntityStart(std::string_view type, std::u16string_view layer) {
   AppendGroup(0, type);
   AppendGroup(8, EncodedLayer(layer));
+}
+
+void DrawingBuffer::AppendPolylineStart(std::u16string_view layer) {
+  AppendEntityStart("POLYLINE", layer);
+  for (const Group& group : kPolylineFields) AppendGroup(group.code, group.value);
+}
+
+void DrawingBuffer::AppendVertex(std::u16string_view layer, const DrawingPoint& vertex) {
+  AppendEntityStart("VERTEX", layer);
+  AppendCoordinate(10, vertex.x);
+  AppendCoordinate(20, vertex.y);
+  AppendGroup(30, kFixedZero);
 }
 
 void DrawingBuffer::AppendCoordinate(int code, long double value) {

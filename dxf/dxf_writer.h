@@ -31,6 +31,8 @@ class DrawingBuffer final : public DrawingSink {
 
   // A closed POLYLINE with one VERTEX per given vertex, in order, then SEQEND.
   void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) override;
+  // The same, with each vertex's bulge (group 42) after its Z where it is not 0.
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override;
   // A LINE from p1 to p2, without Z groups.
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override;
 
@@ -40,6 +42,8 @@ class DrawingBuffer final : public DrawingSink {
 
   void AppendGroup(int code, std::string_view value);
   void AppendEntityStart(std::string_view type, std::u16string_view layer);
+  void AppendPolylineStart(std::u16string_view layer);
+  void AppendVertex(std::u16string_view layer, const DrawingPoint& vertex);
   void AppendCoordinate(int code, long double value);
   char* Room(std::size_t bytes);
   void WriteChunk();

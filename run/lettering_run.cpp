@@ -19,6 +19,7 @@ OptionError AsOptionError(const RegionDistanceError& e) {
 class DiscardingSink final : public DrawingSink {
  public:
   void AddPolyline(std::u16string_view, std::span<const DrawingPoint>) override {}
+  void AddArcPolyline(std::u16string_view, std::span<const BulgeVertex>) override {}
   void AddLine(std::u16string_view, const DrawingPoint&, const DrawingPoint&) override {}
 };
 

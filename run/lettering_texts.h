@@ -29,6 +29,9 @@ struct LetteringTexts {
   std::u16string join;
   std::u16string miterLimit;
   std::u16string borders;  // distances apart by commas or blanks
+  // The options dialog's: how the curves are drawn.
+  std::u16string tolerance;  // blank: the division count
+  bool arcs = false;
 
   bool operator==(const LetteringTexts&) const = default;
 };

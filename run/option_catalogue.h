@@ -32,6 +32,8 @@ enum class LetteringOption {
   kJoin,
   kMiterLimit,
   kBorders,
+  kTolerance,
+  kArcs,
 };
 
 // How an option's value is given: a flag (a check box), a number (a field),
@@ -44,9 +46,9 @@ enum class OptionPlace { kMainWindow, kOptionsDialog };
 
 // The settings keys written every time, as version 1.21b wrote them, and
 // those of later options: a set of those is written, all its keys, only once
-// one of its options differs from its default or the file already holds the
-// set's first key, so that the file of a user who sets none is 1.21b's.
-enum class KeySet { kVersion121b, kCrossHatch, kOptionsDialog };
+// one of its options differs from its default or the file already holds one of the
+// set's keys, so that the file of a user who sets none is 1.21b's.
+enum class KeySet { kVersion121b, kCrossHatch, kOptionsDialog, kCurves };
 
 // A choice's value as the command, the settings file and the run read it, and
 // its caption in the dialog's list.
@@ -146,6 +148,13 @@ inline constexpr OptionRow kOptionCatalogue[] = {
      "also draw the final lettering (merged, offset) grown by D > 0 as a ring around it; several rings: repeat "
      "it, or a list 1.5,3", u"Borders",
      KeySet::kOptionsDialog, u"縁取り", u"縁取り", u"", {}, &LetteringTexts::borders},
+    {LetteringOption::kTolerance, OptionKind::kNumber, OptionPlace::kOptionsDialog, "--tolerance", "T", "Curves",
+     "draw every contour within T drawing units of the font's curves, with few vertices, instead of --div "
+     "segments per curve piece", u"Tolerance", KeySet::kCurves, u"許容差", u"許容差", u"", {},
+     &LetteringTexts::tolerance},
+    {LetteringOption::kArcs, OptionKind::kFlag, OptionPlace::kOptionsDialog, "--arcs", "", "Curves",
+     "draw the curves as circular arcs within the tolerance (without --tolerance: the height / 4000)", u"Arcs",
+     KeySet::kCurves, u"円弧", u"円弧", u"", {}, nullptr, &LetteringTexts::arcs},
 };
 
 // The catalogue is indexed by the enumeration.

@@ -5,6 +5,7 @@
 #include "engine/fields/errors.h"
 #include "engine/fields/number_field.h"
 #include "engine/fields/utf16.h"
+#include "engine/outline/curve_tolerance.h"
 #include "run/option_error.h"
 
 namespace {
@@ -43,6 +44,19 @@ std::optional<RegionOptions> ReadRegion(const LetteringTexts& t) {
   }
   if (!region.Any()) return std::nullopt;
   return region;
+}
+
+// A stated tolerance replaces the division count; arcs without one keep
+// within a share of the height. Both are measured against the typed height,
+// a blank one being the 200-unit cell's.
+void ReadCurves(const LetteringTexts& t, OutlineParams& params) {
+  const long double height = t.height.empty() ? 200 : ParseFloatField(t.height);
+  if (!IsBlank(t.tolerance)) {
+    params.tolerance = ReadAs(kTolerance, [&] { return ReadToleranceForHeight(t.tolerance, height); });
+  } else if (t.arcs) {
+    params.tolerance = ArcsTolerance(height);
+  }
+  params.arcs = t.arcs;
 }
 
 // Hatching needs a height and a pitch even where the layout takes a blank
@@ -105,6 +119,9 @@ void CheckOptionText(LetteringOption option, std::u16string_view text) {
     case kBorders:
       for (const std::u16string& value : ListValues(text)) ReadBorderDistance(value);
       break;
+    case kTolerance:
+      if (!IsBlank(text)) ReadTolerance(text);
+      break;
     default:
       CheckByKind(RowOf(option), text);
       break;
@@ -119,6 +136,7 @@ RunOptions ReadRunOptions(const LetteringTexts& t) {
   }
   RunOptions run;
   run.params = DeriveOutlineParams({t.height, t.width, t.oblique, t.division, t.noOutline, hatch});
+  ReadCurves(t, run.params);
   run.hatch = ReadHatch(t, hatch);
   run.layout = ReadLayout(t);
   run.region = ReadRegion(t);

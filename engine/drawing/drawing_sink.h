@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/geometry/bulge_vertex.h"
 #include "engine/geometry/drawing_point.h"
 
 class DrawingSink {
@@ -12,6 +13,9 @@ class DrawingSink {
   virtual ~DrawingSink() = default;
   // One closed polyline through the vertices in order; z is ignored.
   virtual void AddPolyline(std::u16string_view layer, std::span<const DrawingPoint> vertices) = 0;
+  // One closed polyline whose segments may be circular arcs: each vertex's
+  // bulge shapes the segment from it to the next; z is ignored.
+  virtual void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) = 0;
   // One line from p1 to p2; z is ignored.
   virtual void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/fields/errors.h"
+#include "engine/layout/arc_contours.h"
 #include "engine/outline/flattening_error.h"
 
 namespace {
@@ -39,6 +40,10 @@ class FiniteCoordinates final : public DrawingSink {
     for (const DrawingPoint& p : vertices) Check(p);
     sink_.AddPolyline(layer, vertices);
   }
+  void AddArcPolyline(std::u16string_view layer, std::span<const BulgeVertex> vertices) override {
+    for (const BulgeVertex& v : vertices) Check(v.point);
+    sink_.AddArcPolyline(layer, vertices);
+  }
   void AddLine(std::u16string_view layer, const DrawingPoint& p1, const DrawingPoint& p2) override {
     Check(p1);
     Check(p2);
@@ -62,7 +67,8 @@ class FiniteCoordinates final : public DrawingSink {
 
 void EmitContour(const GlyphContour& contour, const OutlineParams& params, const LayoutContext& context,
                  DrawingSink& sink) {
-  sink.AddPolyline(context.layer, PlaceGlyphContour(contour, params));
+  const std::vector<bool> curved = params.arcs ? CurvedSegments(contour) : std::vector<bool>{};
+  DrawContour(PlaceGlyphContour(contour, params), curved, params, context.layer, sink);
 }
 
 // The glyph as it would be drawn, its contours checked as drawn ones are: the
@@ -147,7 +153,7 @@ std::vector<DrawingPoint> LineOffsets(const std::vector<PlacedLine>& lines, cons
 GlyphContour TurnedContour(const GlyphContour& contour) {
   GlyphContour turned;
   turned.reserve(contour.size());
-  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x});
+  for (GlyphPoint p : contour) turned.push_back({p.y, -p.x, p.curved});
   return turned;
 }
 

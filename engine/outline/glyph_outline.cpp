@@ -37,7 +37,7 @@ class ContourWalk {
 
   GlyphContour points_;
   GlyphPointSet stored_;  // the same points, for the duplicate test
-  GlyphPoint current_;
+  GlyphPoint current_;  // its flag: whether a curve piece led to it
   int divisions_;
 };
 
@@ -49,6 +49,7 @@ void ContourWalk::Add(GlyphPoint p) {
 }
 
 void ContourWalk::Line(GlyphPoint p) {
+  p.curved = false;
   current_ = p;
   Add(p);
 }
@@ -64,6 +65,7 @@ void ContourWalk::QuadraticRun(std::span<const GlyphPoint> r) {
     s = e;
   }
   current_ = r[k - 1];
+  current_.curved = k >= 2;
 }
 
 // Cubic records hold (control, control, end) triples; a trailing incomplete
@@ -75,6 +77,7 @@ void ContourWalk::CubicRun(std::span<const GlyphPoint> r) {
     s = r[i + 2];
   }
   current_ = r.back();
+  current_.curved = r.size() >= 3;
 }
 
 // t = (1/n)·i rounded to a double, and exactly 1 at i = n so that every piece
@@ -90,7 +93,7 @@ void ContourWalk::FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e) {
     auto at = [t](long double a, long double b, long double z) {
       return static_cast<double>((a - 2 * b + z) * (t * t) + 2 * (b - a) * t + a);
     };
-    Add({at(s.x, c.x, e.x), at(s.y, c.y, e.y)});
+    Add({at(s.x, c.x, e.x), at(s.y, c.y, e.y), true});
   }
 }
 
@@ -101,17 +104,22 @@ void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, Glyph
     auto at = [t, u](long double a, long double b, long double c, long double z) {
       return static_cast<double>(a * u * u * u + 3 * b * t * u * u + 3 * c * t * t * u + z * t * t * t);
     };
-    Add({at(s.x, c1.x, c2.x, e.x), at(s.y, c1.y, c2.y, e.y)});
+    Add({at(s.x, c1.x, c2.x, e.x), at(s.y, c1.y, c2.y, e.y), true});
   }
 }
 
 // A contour whose last point read was never stored (cut short by the point
-// limit, or ending in a spline that added nothing) is closed through its start.
+// limit, or ending in a spline that added nothing) is closed through its
+// start by straight segments. The closing segment into the start follows a
+// curve when a curve piece ended on the start.
 GlyphContour ContourWalk::Close() && {
-  const GlyphPoint start = points_.front();
-  if (!(current_ == start) && !stored_.Contains(current_)) {
+  GlyphPoint start = points_.front();
+  start.curved = false;
+  if (current_ == start) {
+    points_.front().curved = current_.curved && divisions_ > 0;
+  } else if (!stored_.Contains(current_)) {
     points_.push_back(start);
-    points_.push_back(current_);
+    points_.push_back({current_.x, current_.y, false});
   }
   return std::move(points_);
 }

@@ -9,10 +9,14 @@
 
 #include "engine/outline/glyph_source.h"
 
+// A point of a contour. `curved` tells whether the segment that ends at it
+// follows a curve piece of the font (quadratic or cubic) rather than a
+// straight record; equality, and with it the duplicate test, is on x and y alone.
 struct GlyphPoint {
   double x = 0;
   double y = 0;
-  friend bool operator==(const GlyphPoint&, const GlyphPoint&) = default;
+  bool curved = false;
+  friend bool operator==(const GlyphPoint& a, const GlyphPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 
 // Equal points hash alike.

@@ -13,6 +13,11 @@ struct OutlineParams {
   double widthFactor = 1.0;     // negative mirrors left and right
   double obliqueTangent = 0.0;  // shear: x moves by this times the scaled height
   int divisionCount = 5;        // segments per spline piece
+  // Drawing units: every contour keeps within this of the font's curves,
+  // with few vertices, in place of the division count's segments. 0: the
+  // division count.
+  double tolerance = 0.0;
+  bool arcs = false;  // curves drawn as circular arcs within the tolerance
   double x0 = 0.0;              // pen origin of the current glyph
   double y0 = 0.0;
   bool contoursWanted = true;

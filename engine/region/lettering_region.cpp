@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/layout/arc_contours.h"
 #include "engine/region/contour_order.h"
 #include "engine/region/polygon_grid.h"
 #include "engine/region/region_hatch.h"
@@ -137,8 +138,13 @@ std::vector<long double> DistinctBorders(const std::vector<long double>& borders
   return distinct;
 }
 
-void DrawContours(const DrawingContours& contours, const LayoutContext& context) {
-  for (const DrawingContour& c : contours) context.sink.AddPolyline(context.layer, c);
+// The region's contours have lost which segments followed a curve: any may
+// be spanned by an arc, and straight runs stay straight within the tolerance.
+void DrawContours(const DrawingContours& contours, const OutlineParams& params, const LayoutContext& context) {
+  for (const DrawingContour& c : contours) {
+    const std::vector<bool> anySegment(params.arcs ? c.size() : 0, true);
+    DrawContour(c, anySegment, params, context.layer, context.sink);
+  }
 }
 
 }  // namespace
@@ -217,11 +223,11 @@ std::vector<DrawingContours> LetteringRegion::Letters(const Plan& plan, const st
 
 // Each ring grows the final letters, so it keeps its distance from what is drawn.
 void LetteringRegion::DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters,
-                                const LayoutContext& context, Tally& tally) const {
+                                const OutlineParams& params, const LayoutContext& context, Tally& tally) const {
   for (std::size_t k = 0; k < plan.rings.size(); ++k) {
     std::vector<DrawingContours> ring = MergedAndOffset(letters, plan.rings[k], plan.style, plan.grid);
     tally.ringPiecesLeftOut[k] += DropSmallPieces(ring, plan.limits);
-    DrawContours(Joined(std::move(ring)), context);
+    DrawContours(Joined(std::move(ring)), params, context);
   }
 }
 
@@ -234,10 +240,10 @@ void LetteringRegion::DrawBatch(const Plan& plan, Batch batch, const OutlinePara
   shapes.clear();
   if (options_.ReplacesGlyphs()) {
     const DrawingContours drawn = Joined(letters);
-    if (params.contoursWanted) DrawContours(drawn, context);
+    if (params.contoursWanted) DrawContours(drawn, params, context);
     if (params.hatchWanted) HatchRegion(drawn, params, *context.hatch, context.layer, context.sink);
   }
-  DrawRings(plan, letters, context, tally);
+  DrawRings(plan, letters, params, context, tally);
 }
 
 // The notices in the order of the work: the offset's pieces, its losses, then

@@ -87,8 +87,8 @@ class LetteringRegion final : public GlyphShapes {
                  Tally& tally) const;
   std::vector<DrawingContours> Letters(const Plan& plan, const std::vector<DrawingContours>& shapes, Batch batch,
                                        Tally& tally) const;
-  void DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters, const LayoutContext& context,
-                 Tally& tally) const;
+  void DrawRings(const Plan& plan, const std::vector<DrawingContours>& letters, const OutlineParams& params,
+                 const LayoutContext& context, Tally& tally) const;
   void Tell(const Plan& plan, const Tally& tally, RegionNotices& notices) const;
 
   RegionOptions options_;

@@ -63,7 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MiterLimitNotANumber", With(&LetteringTexts::miterLimit, u"x"), "留め限度: "},
         RefusedCase{"SecondBorderNotANumber", With(&LetteringTexts::borders, u"1, x"), "縁取り: 'x'"},
         RefusedCase{"BorderZero", With(&LetteringTexts::borders, u"0"), "縁取り: '0' is not above 0"},
-        RefusedCase{"SecondBorderNegative", With(&LetteringTexts::borders, u"1.5,-3"), "縁取り: '-3' is not above 0"}),
+        RefusedCase{"SecondBorderNegative", With(&LetteringTexts::borders, u"1.5,-3"), "縁取り: '-3' is not above 0"},
+        RefusedCase{"ToleranceNotANumber", With(&LetteringTexts::tolerance, u"fine"),
+                    "許容差: 'fine' is not a valid floating point value"},
+        RefusedCase{"ToleranceInfinite", With(&LetteringTexts::tolerance, u"1e400"),
+                    "許容差: '1e400' is not a finite number"},
+        RefusedCase{"ToleranceNotANumberAtAll", With(&LetteringTexts::tolerance, u"nan"), "許容差: 'nan'"},
+        RefusedCase{"ToleranceZero", With(&LetteringTexts::tolerance, u"0"), "許容差: '0' is not above 0"},
+        RefusedCase{"ToleranceNegative", With(&LetteringTexts::tolerance, u"-0.05"), "許容差: '-0.05' is not above 0"},
+        // A millionth of the blank height's 200 is 0.0002.
+        RefusedCase{"ToleranceTooFineForTheCell", With(&LetteringTexts::tolerance, u"0.00019"),
+                    "許容差: '0.00019' is too fine for the height 200"},
+        RefusedCase{"ToleranceTooFineForTheHeight",
+                    [] {
+                      LetteringTexts t = With(&LetteringTexts::tolerance, u"0.0009");
+                      t.height = u"-1000";
+                      return t;
+                    }(),
+                    "許容差: '0.0009' is too fine for the height -1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LetteringOptions, DefaultsAreTodaysLettering) {
@@ -104,6 +121,28 @@ TEST(LetteringOptions, TextsBecomeTheRunsLayoutAndRegion) {
   EXPECT_EQ(region.join, OffsetJoin::kMiter);
   EXPECT_EQ(region.miterLimit, 3);
   EXPECT_EQ(region.borders, (std::vector<long double>{1, 2, 3, 4.5L}));
+}
+
+// A tolerance replaces the division count; arcs without one keep within a
+// 4000th of the height, whichever its sign; a blank tolerance is none.
+TEST(LetteringOptions, ToleranceAndArcsReachTheRunsNumbers) {
+  struct Case {
+    std::u16string height, tolerance;
+    bool arcs;
+    double expected;
+  };
+  for (const Case& c : {Case{u"", u"", false, 0.0}, Case{u"10", u" ", false, 0.0}, Case{u"10", u"0.05", false, 0.05},
+                        Case{u"10", u"1e-5", true, 1e-5}, Case{u"300", u"", true, 0.075},
+                        Case{u"-300", u"", true, 0.075}, Case{u"", u"", true, 0.05},
+                        Case{u"10", u" 2 ", false, 2.0}}) {
+    LetteringTexts texts = With(&LetteringTexts::tolerance, c.tolerance);
+    texts.height = c.height;
+    texts.arcs = c.arcs;
+    const OutlineParams params = ReadRunOptions(texts).params;
+    EXPECT_EQ(params.tolerance, c.expected) << Utf16ToUtf8(c.height) << " " << Utf16ToUtf8(c.tolerance);
+    EXPECT_EQ(params.arcs, c.arcs);
+    EXPECT_EQ(params.divisionCount, 5);
+  }
 }
 
 class OptionsWindowTest : public AppTest {

@@ -80,6 +80,50 @@ TEST(OptionSettingsRows, EveryDialogOptionRoundTripsThroughItsKey) {
   }
 }
 
+// The curves' keys are written only once one of them is set: a file that
+// holds the other dialog keys stays without them; set and cleared again they
+// are written cleared, so the cleared values come back.
+TEST_F(OptionSettingsTest, CurveKeysAppearOnlyOnceSetAndStayCleared) {
+  LetteringTexts options = DefaultLetteringTexts();
+  options.vertical = true;
+  form_.optionsAnswer = options;
+  app_->OptionsClick();
+  Restart();
+  EXPECT_EQ(settings_.values.at(u"Vertical"), u"1");
+  EXPECT_FALSE(settings_.values.contains(u"Tolerance"));
+  EXPECT_FALSE(settings_.values.contains(u"Arcs"));
+
+  options.tolerance = u"0.02";
+  options.arcs = true;
+  form_.optionsAnswer = options;
+  app_->OptionsClick();
+  Restart();
+  EXPECT_EQ(app_->Values().options, options);
+  EXPECT_EQ(settings_.values.at(u"Tolerance"), u"0.02");
+  EXPECT_EQ(settings_.values.at(u"Arcs"), u"1");
+
+  options.tolerance.clear();
+  options.arcs = false;
+  form_.optionsAnswer = options;
+  app_->OptionsClick();
+  Restart();
+  EXPECT_EQ(app_->Values().options, options);
+  EXPECT_EQ(settings_.values.at(u"Tolerance"), u"");
+  EXPECT_EQ(settings_.values.at(u"Arcs"), u"0");
+}
+
+// Only a tolerance set: the dialog's other keys stay out of the file.
+TEST_F(OptionSettingsTest, ToleranceAloneWritesOnlyTheCurveKeys) {
+  LetteringTexts options = DefaultLetteringTexts();
+  options.tolerance = u"0.1";
+  form_.optionsAnswer = options;
+  app_->OptionsClick();
+  Restart();
+  EXPECT_EQ(app_->Values().options.tolerance, u"0.1");
+  EXPECT_FALSE(settings_.values.contains(u"Vertical"));
+  EXPECT_EQ(settings_.values.at(u"Arcs"), u"0");
+}
+
 // A value the dialog did not check is kept as typed, for the run to refuse.
 TEST_F(OptionSettingsTest, StoredValuesAreReadAsTyped) {
   settings_.values = {{u"Align", u"middle"}, {u"LineSpacing", u"x"}, {u"Union", u"7"}};

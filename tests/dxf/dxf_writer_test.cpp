@@ -105,6 +105,32 @@ INSTANTIATE_TEST_SUITE_P(
                                                      "4.000000", " 30", "0.0", "  0", "SEQEND"})}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A polyline with arcs: group 42 follows the Z of each vertex whose bulge is
+// not 0, with the bulge's sign and six decimals; straight segments write
+// nothing more, so the same vertices without bulges give AddPolyline's bytes.
+TEST_F(DxfWriterTest, ArcPolylineWritesBulgesOnlyWhereNotZero) {
+  const std::vector<BulgeVertex> vertices = {
+      {{0, 0, 0}, 0}, {{10, 0, 0}, 1}, {{10, 10, 0}, -0.4142135L}, {{0, 10, 0}, 0.0000005L}};
+  const std::string file = FileOfRun([&](DrawingBuffer& b) { b.AddArcPolyline(u"L", vertices); });
+
+  const std::string expected = kOpening + kPolylineStartOnL + Lines({
+      "  0", "VERTEX", "  8", "L", " 10", "0.000000", " 20", "0.000000", " 30", "0.0",
+      "  0", "VERTEX", "  8", "L", " 10", "10.000000", " 20", "0.000000", " 30", "0.0", " 42", "1.000000",
+      "  0", "VERTEX", "  8", "L", " 10", "10.000000", " 20", "10.000000", " 30", "0.0", " 42", "-0.414214",
+      "  0", "VERTEX", "  8", "L", " 10", "0.000000", " 20", "10.000000", " 30", "0.0", " 42", "0.000001",
+      "  0", "SEQEND",
+  }) + kClosing;
+  EXPECT_EQ(file, expected);
+}
+
+TEST_F(DxfWriterTest, ArcPolylineWithoutBulgesIsThePlainPolyline) {
+  const std::vector<DrawingPoint> points = {{-1.5L, 2, 0}, {3.25L, -4, 0}, {0.0000004L, 7, 0}};
+  std::vector<BulgeVertex> straight;
+  for (const DrawingPoint& p : points) straight.push_back({p, 0});
+  EXPECT_EQ(FileOfRun([&](DrawingBuffer& b) { b.AddArcPolyline(u"0", straight); }),
+            FileOfRun([&](DrawingBuffer& b) { b.AddPolyline(u"0", points); }));
+}
+
 // Every entity names its own layer, also when the layer changes from one
 // entity to the next and back.
 TEST_F(DxfWriterTest, EachEntityCarriesItsOwnLayerInTheCodePage) {

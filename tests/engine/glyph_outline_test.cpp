@@ -92,6 +92,60 @@ TEST_P(ReaderTable, FlattensAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Outlines, ReaderTable, testing::ValuesIn(ReaderCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each stored point tells whether the segment ending at it follows a curve
+// piece; the first point's segment is the one closing the contour.
+struct CurvedCase {
+  const char* name;
+  std::vector<std::uint8_t> buffer;
+  int divisions;
+  std::vector<bool> curved;
+};
+
+std::vector<CurvedCase> CurvedCases() {
+  const FixedPoint o = Fx(0, 0);
+  return {
+      {"LinesAreStraight", OneContour(o, {{native::kPrimLine, {Fx(10, 0), Fx(10, 10), o}}}), 5,
+       {false, false, false}},
+      {"QuadraticPointsThenAStraightClose",
+       OneContour(o, {{native::kPrimQSpline, {Fx(10, 20), Fx(20, 0)}}, {native::kPrimLine, {o}}}), 2,
+       {false, true, true}},
+      {"QuadraticEndingOnTheStartCurvesTheClose",
+       OneContour(o, {{native::kPrimLine, {Fx(20, 0)}}, {native::kPrimQSpline, {Fx(10, 20), o}}}), 2,
+       {true, false, true}},
+      {"CubicPointsAreCurved",
+       OneContour(o, {{native::kPrimLine, {Fx(10, 0)}}, {native::kPrimCSpline, {Fx(10, 10), Fx(0, 10), o}}}), 3,
+       {true, false, true, true}},
+      {"NoDivisionsDrawNoCurve",
+       OneContour(o, {{native::kPrimLine, {Fx(20, 0)}}, {native::kPrimQSpline, {Fx(10, 20), o}}}), 0,
+       {false, false}},
+      {"ClosingThroughTheStartIsStraight",
+       OneContour(o, {{native::kPrimLine, {Fx(5, 0)}}, {native::kPrimQSpline, {Fx(5, 5)}}}), 5,
+       {false, false, false, false}},
+  };
+}
+
+void PrintTo(const CurvedCase& c, std::ostream* os) { *os << c.name; }
+
+class CurvedTable : public testing::TestWithParam<CurvedCase> {};
+
+TEST_P(CurvedTable, MarksThePointsEndingCurveSegments) {
+  const CurvedCase& c = GetParam();
+  const GlyphOutline outline = ParseNativeOutline(c.buffer, c.divisions);
+  ASSERT_EQ(outline.size(), 1u);
+  std::vector<bool> curved;
+  for (GlyphPoint p : outline[0]) curved.push_back(p.curved);
+  EXPECT_EQ(curved, c.curved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, CurvedTable, testing::ValuesIn(CurvedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GlyphPoint, EqualityAndHashIgnoreTheCurveMark) {
+  EXPECT_EQ((GlyphPoint{1.5, -2, true}), (GlyphPoint{1.5, -2, false}));
+  EXPECT_EQ(GlyphPointHash{}({1.5, -2, true}), GlyphPointHash{}({1.5, -2, false}));
+  EXPECT_NE((GlyphPoint{1.5, -2, true}), (GlyphPoint{1.5, 2, true}));
+}
+
 TEST(GlyphOutline, QuadraticOfTwoPointsWithFiveDivisionsFollowsTheCurve) {
   const auto buffer = OneContour(Fx(0, 0), {{native::kPrimQSpline, {Fx(10, 20), Fx(20, 0)}}});
   const GlyphOutline outline = ParseNativeOutline(buffer, 5);
