@@ -95,15 +95,13 @@ class FaceFidelity:
                             if key not in measured:
                                 measured[key] = contour_strays(reference, drawing)
                             from_drawing, from_outline = measured[key]
-                            self.assertLessEqual(from_drawing.distance, limit,
-                                                 "contour off the outline: " + self.describe(lettering, from_drawing))
-                            self.assertLessEqual(from_outline.distance, limit,
-                                                 "outline off the contours: " + self.describe(lettering, from_outline))
+                            strays = {"contour off the outline": from_drawing, "outline off the contours": from_outline}
                             if hatch:
-                                end = hatch_end_stray(reference, drawing)
-                                self.assertLessEqual(end.distance, limit,
-                                                     "hatch end off the outline: " + self.describe(lettering, end))
-
+                                strays["hatch end off the outline"] = hatch_end_stray(reference, drawing)
+                            beyond = [f"{way}: {self.describe(lettering, stray)}"
+                                      for way, stray in strays.items() if not stray.distance <= limit]
+                            if beyond:
+                                self.fail(f"farther than {limit:.6f}: " + "; ".join(beyond))
 
 class IPAMinchoFidelity(FaceFidelity, unittest.TestCase):
     family = "IPAMincho"
