@@ -29,6 +29,10 @@ SORVANE = os.environ["SORVANE"]
 
 HEIGHTS = [10.0, 300.0]
 TOLERANCES = [0.01, 0.05]
+# --arcs without --tolerance keeps within the height divided by this.
+ARCS_ALONE_HEIGHT_SHARE = 4000
+CONTOUR_WAYS = ("contour off the outline", "outline off the contours")
+HATCH_WAY = "hatch end off the outline"
 # Hatch lines this many to the height of "A".
 HATCH_LINES_PER_HEIGHT = 20
 
@@ -73,35 +77,52 @@ class FaceFidelity:
         x, y = stray.at
         return f"{stray.distance:.6f} at ({x:.4f}, {y:.4f}) in {lettering.glyph_at(y)!r}"
 
+    def drawn(self, height, name, options, arcs, hatch):
+        """The nameplate lettered with the options, read back and audited."""
+        drawing = read_drawing(letter(SORVANE, self.face, self.characters, height, self.folder.name, name, options))
+        self.assertEqual(drawing.audit_errors, [])
+        self.assertEqual(len(drawing.arc_bulges) > 0, arcs, "arcs drawn exactly when asked")
+        self.assertEqual(len(drawing.hatch_starts) > 0, hatch, "hatch drawn exactly when asked")
+        return drawing
+
+    def assert_within(self, reference, drawing, tolerance, strays):
+        limit = tolerance + rounding_allowance(drawing) + reference.deviation
+        beyond = [f"{way}: {self.describe(reference.lettering, stray)}"
+                  for way, stray in strays.items() if not stray.distance <= limit]
+        if beyond:
+            self.fail(f"farther than {limit:.6f}: " + "; ".join(beyond))
+
     def test_contours_and_hatch_ends_keep_within_the_tolerance(self):
         for height in HEIGHTS:
             lettering = PlacedLettering(self.face, self.characters, height)
             for tolerance in TOLERANCES:
                 reference = OutlineReference(lettering, tolerance)
                 for arcs in (False, True):
+                    # Hatching leaves the contours as they are: measured once when it does.
                     measured = {}
                     for hatch in (False, True):
-                        case = dict(face=self.family, height=height, tolerance=tolerance, arcs=arcs, hatch=hatch)
-                        with self.subTest(**case):
+                        with self.subTest(face=self.family, height=height, tolerance=tolerance, arcs=arcs,
+                                          hatch=hatch):
                             name = "h{}-t{}-a{:d}-h{:d}".format(height, tolerance, arcs, hatch)
-                            drawing = read_drawing(letter(SORVANE, self.face, self.characters, height,
-                                                          self.folder.name, name,
-                                                          run_options(tolerance, arcs, hatch, height)))
-                            self.assertEqual(drawing.audit_errors, [])
-                            self.assertEqual(len(drawing.arc_bulges) > 0, arcs, "arcs drawn exactly when asked")
-                            self.assertEqual(len(drawing.hatch_starts) > 0, hatch, "hatch drawn exactly when asked")
-                            limit = tolerance + rounding_allowance(drawing) + reference.deviation
+                            drawing = self.drawn(height, name, run_options(tolerance, arcs, hatch, height),
+                                                 arcs, hatch)
                             key = drawing.contour_key()
                             if key not in measured:
                                 measured[key] = contour_strays(reference, drawing)
-                            from_drawing, from_outline = measured[key]
-                            strays = {"contour off the outline": from_drawing, "outline off the contours": from_outline}
+                            strays = dict(zip(CONTOUR_WAYS, measured[key]))
                             if hatch:
-                                strays["hatch end off the outline"] = hatch_end_stray(reference, drawing)
-                            beyond = [f"{way}: {self.describe(lettering, stray)}"
-                                      for way, stray in strays.items() if not stray.distance <= limit]
-                            if beyond:
-                                self.fail(f"farther than {limit:.6f}: " + "; ".join(beyond))
+                                strays[HATCH_WAY] = hatch_end_stray(reference, drawing)
+                            self.assert_within(reference, drawing, tolerance, strays)
+
+    def test_arcs_alone_keep_within_their_share_of_the_height(self):
+        for height in HEIGHTS:
+            with self.subTest(face=self.family, height=height):
+                tolerance = abs(height) / ARCS_ALONE_HEIGHT_SHARE
+                reference = OutlineReference(PlacedLettering(self.face, self.characters, height), tolerance)
+                drawing = self.drawn(height, f"h{height}-arcs", ["--arcs"], True, False)
+                self.assert_within(reference, drawing, tolerance,
+                                   dict(zip(CONTOUR_WAYS, contour_strays(reference, drawing))))
+
 
 class IPAMinchoFidelity(FaceFidelity, unittest.TestCase):
     family = "IPAMincho"
