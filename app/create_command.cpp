@@ -87,6 +87,7 @@ void Application::RunCreate(CreatePlace place) {
   const std::u16string text = form_.FieldText(FormField::Text);
   if (Trimmed(text).empty()) return;
   CheckLetteringText(text);
+  CheckToleranceFits(options, glyphs_);
   CheckRegionFits(text, options, glyphs_);
   if (!ChooseOutput(text)) return;
   files_.Delete(values_.outputPath);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/layout/text_layout.h"
+#include "engine/outline/curve_tolerance.h"
 #include "run/option_error.h"
 #include "shaping/harfbuzz_shaper.h"
 
@@ -39,6 +40,8 @@ void LayOut(std::u16string_view text, const RunOptions& options, GlyphHatch* hat
     BuildOutlineText(text, params, context);
   } catch (const LineSpacingError& e) {
     throw OptionError(LetteringOption::kLineSpacing, e.what());
+  } catch (const ToleranceError& e) {
+    throw OptionError(LetteringOption::kTolerance, e.what());
   }
   try {
     after(params, context);
@@ -67,4 +70,14 @@ void CheckRegionFits(std::u16string_view text, const RunOptions& options, GlyphS
   UnshownProgress progress;
   LayOut(text, options, nullptr, {glyphs, sink, progress, u"0", {}, nullptr}, &trial,
          [&](const OutlineParams&, const LayoutContext&) { trial.CheckDistances(); });
+}
+
+void CheckToleranceFits(const RunOptions& options, GlyphSource& glyphs) {
+  if (!(options.params.tolerance > 0)) return;
+  OutlineParams params = options.params;
+  try {
+    ScaleToReferenceHeight(params, glyphs);
+  } catch (const ToleranceError& e) {
+    throw OptionError(LetteringOption::kTolerance, e.what());
+  }
 }

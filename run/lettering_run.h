@@ -38,3 +38,8 @@ void LetterText(std::u16string_view text, RunOptions& options, const RunPorts& p
 // glyphs land: they are placed once, drawing nothing, and such a value is
 // refused as LetterText would refuse it. Nothing to check without a region.
 void CheckRegionFits(std::u16string_view text, const RunOptions& options, GlyphSource& glyphs);
+
+// Whether the outline can follow a tolerance depends on the scale the face's
+// "A" gives: such a tolerance is refused as LetterText would refuse it,
+// drawing nothing. Nothing to check without a tolerance.
+void CheckToleranceFits(const RunOptions& options, GlyphSource& glyphs);

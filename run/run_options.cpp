@@ -5,6 +5,7 @@
 #include "engine/fields/errors.h"
 #include "engine/fields/number_field.h"
 #include "engine/fields/utf16.h"
+#include "engine/layout/arc_contours.h"
 #include "engine/outline/curve_tolerance.h"
 #include "run/option_error.h"
 
@@ -57,6 +58,20 @@ void ReadCurves(const LetteringTexts& t, OutlineParams& params) {
     params.tolerance = ArcsTolerance(height);
   }
   params.arcs = t.arcs;
+}
+
+// Under a tolerance the region's polygon work takes a share of it, and the
+// glyphs are flattened within their own.
+void ShareTolerance(RegionOptions& region, OutlineParams& params) {
+  region.tolerance = params.tolerance;
+  params.flatteningShare = static_cast<double>(kRegionFlatteningShare);
+}
+
+// Arcs are fitted within the rest of the tolerance to chords, and to the
+// region's contours, that keep within their share of it.
+void ShareWithArcs(RunOptions& run) {
+  run.params.flatteningShare *= kArcsChordShare;
+  if (run.region) run.region->tolerance *= kArcsChordShare;
 }
 
 // Hatching needs a height and a pitch even where the layout takes a blank
@@ -140,5 +155,7 @@ RunOptions ReadRunOptions(const LetteringTexts& t) {
   run.hatch = ReadHatch(t, hatch);
   run.layout = ReadLayout(t);
   run.region = ReadRegion(t);
+  if (run.region && run.params.tolerance > 0) ShareTolerance(*run.region, run.params);
+  if (run.params.arcs) ShareWithArcs(run);
   return run;
 }

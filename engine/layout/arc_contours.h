@@ -13,7 +13,7 @@
 #include "engine/outline/outline_params.h"
 
 // The share of the tolerance the chords under the arcs may use.
-inline constexpr double kArcsChordShare = 0.25;
+inline constexpr double kArcsChordShare = 0.4;
 
 // How far the arcs may stray from the chords they replace.
 long double ArcFitTolerance(const OutlineParams& params);

@@ -8,7 +8,9 @@
 
 #include "engine/fields/errors.h"
 #include "engine/layout/arc_contours.h"
+#include "engine/outline/curve_tolerance.h"
 #include "engine/outline/flattening_error.h"
+#include "engine/outline/outline_top.h"
 
 namespace {
 
@@ -18,9 +20,17 @@ constexpr char32_t kReferenceCharacter = U'A';
 
 bool FitsDouble(long double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
 
-// Returns the height of "A" in cell units.
+// The height of "A" in cell units: of its flattening at the division count,
+// or under a tolerance, which the scale decides in turn, of its true outline.
+double ReferenceHeight(const OutlineParams& params, GlyphSource& glyphs) {
+  if (params.tolerance > 0) return OutlineTop(glyphs.NativeOutline(kReferenceCharacter));
+  return MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
+}
+
+}  // namespace
+
 double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
-  const double r = MeasureReferenceHeight(glyphs, kReferenceCharacter, params.divisionCount);
+  const double r = ReferenceHeight(params, glyphs);
   if (r == 0) {
     const std::string face = glyphs.UsedFaceDescription();
     throw ArithmeticError((face.empty() ? "the face" : "face " + face) + " has no letter A to measure the height by");
@@ -28,7 +38,15 @@ double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs) {
   const long double scale = static_cast<long double>(params.scale) * 200 / r;
   if (!FitsDouble(scale)) throw ArithmeticError("the height is out of range for this face");
   params.scale = static_cast<double>(scale);
+  CheckCellTolerance(params);
   return r;
+}
+
+namespace {
+
+GlyphOutline ReadOutline(std::span<const std::uint8_t> buffer, const OutlineParams& params) {
+  if (params.tolerance > 0) return ParseNativeOutlineWithin(buffer, CellTolerance(params));
+  return ParseNativeOutline(buffer, params.divisionCount);
 }
 
 // Hands entities on once every coordinate fits a double: a reader of the
@@ -171,9 +189,10 @@ void EmitPlacedGlyph(const PlacedGlyph& placed, const OutlineParams& params, std
   if (context.beforeGlyph) context.beforeGlyph();
   if (params.hatchWanted && context.hatch == nullptr) throw std::logic_error("hatching wanted without a hatch");
   const std::vector<std::uint8_t> buffer = NativeOutlineOf(placed, context.glyphs);
-  GlyphOutline glyph = ParseNativeOutline(buffer, params.divisionCount);
+  GlyphOutline glyph = ReadOutline(buffer, params);
   if (context.notices && IsMissing(placed, context.glyphs)) context.notices->GlyphMissing(placed.code);
-  if (context.notices && ReachesPointLimit(glyph)) {
+  // Only the division count's walk ends at the point limit.
+  if (context.notices && params.tolerance == 0 && ReachesPointLimit(glyph)) {
     context.notices->ContourCut(placed.code, LargestDivisionsBelowLimit(buffer, params.divisionCount));
   }
   if (placed.turned) {

@@ -58,6 +58,12 @@ class LineSpacingError : public ArithmeticError {
   using ArithmeticError::ArithmeticError;
 };
 
+// Scales so that the reference "A" gets the typed height; returns the height
+// of "A" in cell units. Throws ArithmeticError when "A" has no height, and
+// ToleranceError for a tolerance finer than the outline can follow at the
+// scale.
+double ScaleToReferenceHeight(OutlineParams& params, GlyphSource& glyphs);
+
 // Scales so that the reference "A" gets the typed height, then emits the text
 // glyph by glyph; a newline starts a new line (a new column). Throws
 // ArithmeticError when "A" has no height.

@@ -89,6 +89,7 @@ long double ContourError(std::span<const std::uint8_t> buffer, std::size_t at, s
 }  // namespace
 
 long double FlatteningError(std::span<const std::uint8_t> buffer, const OutlineParams& params) {
+  if (params.tolerance > 0) return static_cast<long double>(params.tolerance) * params.flatteningShare;
   long double largest = 0;
   for (std::size_t at = 0; at + native::kHeaderBytes <= buffer.size();) {
     const std::uint32_t cb = native::ReadU32(buffer, at);

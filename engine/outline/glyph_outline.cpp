@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/outline/curve_flattening.h"
 #include "engine/outline/glyph_point_set.h"
 #include "engine/outline/native_outline.h"
 
@@ -15,15 +16,24 @@ std::size_t GlyphPointHash::operator()(GlyphPoint p) const {
 
 namespace {
 
+// How curve pieces become segments: a fixed number each, or chords within a
+// tolerance in cell units (above 0), which lifts the point limit.
+struct CurveCut {
+  int divisions = 0;
+  long double tolerance = 0;
+  bool ByTolerance() const { return tolerance > 0; }
+  bool AddsPoints() const { return ByTolerance() || divisions > 0; }
+};
+
 // One contour being read: its stored points, its start and the current point.
 class ContourWalk {
  public:
-  ContourWalk(GlyphPoint start, int divisions) : current_(start), divisions_(divisions) {
+  ContourWalk(GlyphPoint start, CurveCut cut) : current_(start), cut_(cut) {
     points_.push_back(start);  // the start is stored without a duplicate test
     stored_.Insert(start);
   }
 
-  bool Full() const { return points_.size() > kContourPointLimit; }
+  bool Full() const { return !cut_.ByTolerance() && points_.size() > kContourPointLimit; }
   void Line(GlyphPoint p);
   void QuadraticRun(std::span<const GlyphPoint> r);
   void CubicRun(std::span<const GlyphPoint> r);
@@ -33,12 +43,14 @@ class ContourWalk {
   void Add(GlyphPoint p);
   void FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e);
   void FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, GlyphPoint e);
+  void ChordsOfQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e, long double tolerance);
   long double Parameter(int i) const;
 
   GlyphContour points_;
   GlyphPointSet stored_;  // the same points, for the duplicate test
   GlyphPoint current_;  // its flag: whether a curve piece led to it
-  int divisions_;
+  CurveCut cut_;
+  std::vector<long double> parameters_;  // scratch of the chords' ends
 };
 
 GlyphPoint Midpoint(GlyphPoint a, GlyphPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -83,12 +95,18 @@ void ContourWalk::CubicRun(std::span<const GlyphPoint> r) {
 // t = (1/n)·i rounded to a double, and exactly 1 at i = n so that every piece
 // ends on its end point.
 long double ContourWalk::Parameter(int i) const {
-  if (i == divisions_) return 1;
-  return static_cast<double>((1.0L / divisions_) * i);
+  if (i == cut_.divisions) return 1;
+  return static_cast<double>((1.0L / cut_.divisions) * i);
+}
+
+void ContourWalk::ChordsOfQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e, long double tolerance) {
+  QuadraticChordParameters(s, c, e, tolerance, parameters_);
+  for (long double t : parameters_) Add(QuadraticPoint(s, c, e, t));
 }
 
 void ContourWalk::FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e) {
-  for (int i = 1; i <= divisions_ && !Full(); ++i) {
+  if (cut_.ByTolerance()) return ChordsOfQuadratic(s, c, e, cut_.tolerance);
+  for (int i = 1; i <= cut_.divisions && !Full(); ++i) {
     const long double t = Parameter(i);
     auto at = [t](long double a, long double b, long double z) {
       return static_cast<double>((a - 2 * b + z) * (t * t) + 2 * (b - a) * t + a);
@@ -98,7 +116,12 @@ void ContourWalk::FlattenQuadratic(GlyphPoint s, GlyphPoint c, GlyphPoint e) {
 }
 
 void ContourWalk::FlattenCubic(GlyphPoint s, GlyphPoint c1, GlyphPoint c2, GlyphPoint e) {
-  for (int i = 1; i <= divisions_ && !Full(); ++i) {
+  if (cut_.ByTolerance()) {
+    CubicChordParameters(s, c1, c2, e, cut_.tolerance, parameters_);
+    for (long double t : parameters_) Add(CubicPoint(s, c1, c2, e, t));
+    return;
+  }
+  for (int i = 1; i <= cut_.divisions && !Full(); ++i) {
     const long double t = Parameter(i);
     const long double u = 1 - t;
     auto at = [t, u](long double a, long double b, long double c, long double z) {
@@ -116,7 +139,7 @@ GlyphContour ContourWalk::Close() && {
   GlyphPoint start = points_.front();
   start.curved = false;
   if (current_ == start) {
-    points_.front().curved = current_.curved && divisions_ > 0;
+    points_.front().curved = current_.curved && cut_.AddsPoints();
   } else if (!stored_.Contains(current_)) {
     points_.push_back(start);
     points_.push_back({current_.x, current_.y, false});
@@ -158,8 +181,8 @@ bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoi
 
 // Reads the records of the contour whose header starts at `at`; records must
 // lie wholly inside both the contour and the buffer.
-GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, int divisions) {
-  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), divisions);
+GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, CurveCut cut) {
+  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), cut);
   std::size_t pos = at + native::kHeaderBytes;
   while (pos < end && !walk.Full() && pos + native::kRecordHeaderBytes <= end) {
     const std::uint16_t type = native::ReadU16(buffer, pos);
@@ -173,9 +196,7 @@ GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, s
   return std::move(walk).Close();
 }
 
-}  // namespace
-
-GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions) {
+GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
   GlyphOutline outline;
   std::size_t at = 0;
   while (at + native::kHeaderBytes <= buffer.size()) {
@@ -184,10 +205,20 @@ GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisi
     // A byte count smaller than the header would never move the walk forward.
     if (cb < native::kHeaderBytes) break;
     const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
-    outline.push_back(ReadContour(buffer, at, end, divisions));
+    outline.push_back(ReadContour(buffer, at, end, cut));
     at += cb;
   }
   return outline;
+}
+
+}  // namespace
+
+GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions) {
+  return ParseOutline(buffer, {.divisions = divisions});
+}
+
+GlyphOutline ParseNativeOutlineWithin(std::span<const std::uint8_t> buffer, long double tolerance) {
+  return ParseOutline(buffer, {.tolerance = tolerance});
 }
 
 GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions) {

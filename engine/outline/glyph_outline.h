@@ -35,6 +35,11 @@ inline constexpr std::size_t kContourPointLimit = 1100;
 // `divisions` segments (none when divisions <= 0).
 GlyphOutline ParseNativeOutline(std::span<const std::uint8_t> buffer, int divisions);
 
+// Flattens a native outline buffer into chords that keep within `tolerance`
+// (cell units, > 0) of its curves, both ways, with close to the fewest
+// vertices; no point limit ends a contour.
+GlyphOutline ParseNativeOutlineWithin(std::span<const std::uint8_t> buffer, long double tolerance);
+
 GlyphOutline ReadGlyphOutline(GlyphSource& source, char32_t code, int divisions);
 
 // Whether a contour of the outline reached the point limit, where its walk ends.

@@ -34,6 +34,35 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at);
 std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at);
 FixedPoint ReadPoint(std::span<const std::uint8_t> bytes, std::size_t at);
 
+// Walks the buffer as the reader does: each contour's start point
+// (onContour), then its records in order (onRecord with the type and the
+// points), each lying wholly inside its contour and the buffer. The walk
+// stops at a header that does not fit or is not a polygon's; a contour ends
+// at a record that does not fit, or after one whose type onRecord refuses
+// (returning false).
+template <typename OnContour, typename OnRecord>
+void WalkRecords(std::span<const std::uint8_t> buffer, OnContour onContour, OnRecord onRecord) {
+  std::vector<FixedPoint> points;
+  for (std::size_t at = 0; at + kHeaderBytes <= buffer.size();) {
+    const std::uint32_t cb = ReadU32(buffer, at);
+    // A byte count smaller than the header would never move the walk forward.
+    if (ReadU32(buffer, at + 4) != kPolygonType || cb < kHeaderBytes) return;
+    const std::size_t end = at + cb < buffer.size() ? at + cb : buffer.size();
+    onContour(ReadPoint(buffer, at + 8));
+    for (std::size_t pos = at + kHeaderBytes; pos + kRecordHeaderBytes <= end;) {
+      const std::uint16_t type = ReadU16(buffer, pos);
+      const std::size_t count = ReadU16(buffer, pos + 2);
+      const std::size_t size = kRecordHeaderBytes + count * kPointBytes;
+      if (pos + size > end) break;
+      points.clear();
+      for (std::size_t j = 0; j < count; ++j) points.push_back(ReadPoint(buffer, pos + kRecordHeaderBytes + j * kPointBytes));
+      if (!onRecord(type, std::span<const FixedPoint>(points))) break;
+      pos += size;
+    }
+    at += cb;
+  }
+}
+
 // Writes the layout contour by contour; the header's byte count is filled in
 // when the contour ends.
 class OutlineBuilder {

@@ -18,6 +18,9 @@ struct OutlineParams {
   // division count.
   double tolerance = 0.0;
   bool arcs = false;  // curves drawn as circular arcs within the tolerance
+  // The part of the tolerance the flattening may use; later work on the
+  // contours (the region's polygons, arcs) keeps within the rest.
+  double flatteningShare = 1.0;
   double x0 = 0.0;              // pen origin of the current glyph
   double y0 = 0.0;
   bool contoursWanted = true;

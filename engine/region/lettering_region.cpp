@@ -147,16 +147,27 @@ void DrawContours(const DrawingContours& contours, const OutlineParams& params, 
   }
 }
 
+// A round join's chords: within their share of a tolerance, or else a part
+// of the outline's own flattening error.
+long double ArcTolerance(const RegionOptions& options, long double flatteningError, long double height) {
+  if (options.tolerance > 0) return kRegionArcShare * options.tolerance;
+  return std::max(flatteningError / kArcToleranceDivisor, kMinArcTolerance * height);
+}
+
+// Under a tolerance, the grid's rounding at each step keeps its share.
+long double FinestGridUnit(const RegionOptions& options) {
+  return kRegionRoundingShare * options.tolerance / (kRegionRoundings * std::numbers::sqrt2_v<long double> / 2);
+}
+
 }  // namespace
 
 LetteringRegion::Plan LetteringRegion::MakePlan() const {
   Plan plan;
   const PlaneBounds& bounds = glyphs_.AllBounds();
   const long double letterHeight = glyphs_.TallestHeight();
-  plan.grid = GridForLettering(bounds);
+  plan.grid = GridForLettering(bounds, FinestGridUnit(options_));
   const long double height = bounds.Height() > 0 ? bounds.Height() : 1;
-  plan.style = {options_.join, options_.miterLimit,
-                std::max(glyphs_.FlatteningError() / kArcToleranceDivisor, kMinArcTolerance * height)};
+  plan.style = {options_.join, options_.miterLimit, ArcTolerance(options_, glyphs_.FlatteningError(), height)};
   plan.smallestPiece = kSmallestPiece * (letterHeight > 0 ? letterHeight : height);
   plan.limits = {plan.style.arcTolerance, plan.smallestPiece * plan.smallestPiece};
   const long double grown = options_.offset ? std::max(*options_.offset, 0.0L) : 0;

@@ -22,11 +22,13 @@ PlaneBounds Union(const PlaneBounds& a, const PlaneBounds& b) {
   return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
 }
 
-PolygonGrid GridForLettering(const PlaneBounds& bounds) {
+PolygonGrid GridForLettering(const PlaneBounds& bounds, long double finestUnit) {
   long double size = bounds.Height() > 0 ? bounds.Height() : bounds.Width();
   if (!(size > 0)) size = 1;
-  // unit = 2^floor(log2(kGridRounding * size)), so units per drawing unit = 2^-that.
-  const int exponent = static_cast<int>(std::floor(std::log2(kGridRounding * size)));
+  long double unit = kGridRounding * size;
+  if (finestUnit > 0) unit = std::min(unit, finestUnit);
+  // unit = 2^floor(log2(unit)), so units per drawing unit = 2^-that.
+  const int exponent = static_cast<int>(std::floor(std::log2(unit)));
   return {(bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2, std::ldexp(1.0L, -exponent)};
 }
 

@@ -26,7 +26,8 @@ inline constexpr long double kGridRounding = 1e-6L;
 // is flat, 1 when it is a point), so a point moves by at most
 // unit * sqrt(2) / 2 < kGridRounding * height, and a power of two keeps
 // the conversions both ways exact.
-PolygonGrid GridForLettering(const PlaneBounds& bounds);
+// Under a tolerance, the unit is also at or below `finestUnit` (when above 0).
+PolygonGrid GridForLettering(const PlaneBounds& bounds, long double finestUnit = 0);
 
 // Whether the bounds grown by `reach` on every side stay within the grid's
 // exact range.

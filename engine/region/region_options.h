@@ -14,11 +14,25 @@ struct RegionOptions {
   OffsetJoin join = OffsetJoin::kRound;
   double miterLimit = 2;
   std::vector<long double> borders;  // a ring around the merged lettering at each distance
+  // Drawing units: what the region draws keeps within it of the font's
+  // curves, the glyphs' flattening, the round joins' chords and the grid's
+  // rounding each within their share. 0: the division count's flattening
+  // sets the joins' tolerance.
+  long double tolerance = 0;
 
   bool Any() const { return unite || offset || !borders.empty(); }
   // The letters themselves are redrawn from the merged region.
   bool ReplacesGlyphs() const { return unite || offset.has_value(); }
 };
+
+// Under a tolerance, the shares of it: the glyphs' flattening, the chords of
+// round joins, and the grid's rounding, which may round a point at each of
+// the few steps (glyphs to grid, union, offset, ring) by at most half a
+// unit's diagonal.
+inline constexpr long double kRegionFlatteningShare = 0.6L;
+inline constexpr long double kRegionArcShare = 0.3L;
+inline constexpr long double kRegionRoundingShare = 0.1L;
+inline constexpr int kRegionRoundings = 4;
 
 // Readers of the option texts; each throws ConversionError quoting the text.
 // A distance is a finite number.
