@@ -8,7 +8,9 @@ greedy split of each curve piece of the face's exact outline (fontTools): from
 t0 it takes the largest t1 whose chord stays within T of the piece, and so on
 to the piece's end; a straight piece is one segment. Printed as a markdown
 table: the vertices of both drawings, the greedy count, chords / greedy
-(wanted at most 1.15), arcs / chords (wanted at most 0.75) and the file sizes.
+(wanted at most 1.15), arcs / chords (wanted at most 0.75), the file sizes,
+and how far each drawing and the exact outline stray from each other (the
+larger of the two ways, as the curve check measures it).
 """
 
 import argparse
@@ -23,6 +25,7 @@ from drawn_geometry import read_drawing  # noqa: E402
 from exact_outline import PlacedLettering, find_face  # noqa: E402
 from nameplate_runs import letter, nameplate_characters  # noqa: E402
 from segment_distance import point_segment_distances  # noqa: E402
+from two_way_distance import OutlineReference, contour_strays  # noqa: E402
 
 FACES = ["IPAMincho", "IPAGothic", "DejaVu Sans", "Noto Sans CJK JP"]
 # Points on a stretch of curve at which its chord's distance is taken.
@@ -79,6 +82,10 @@ def fewest_vertices(lettering, tolerance):
     return len(lines) + greedy_chords(curves, tolerance)
 
 
+def stray(reference, drawing):
+    return max(s.distance for s in contour_strays(reference, drawing))
+
+
 def table_rows(sorvane, families, heights, tolerances, folder):
     for family in families:
         face = find_face(family)
@@ -86,16 +93,18 @@ def table_rows(sorvane, families, heights, tolerances, folder):
         for height in heights:
             lettering = PlacedLettering(face, characters, height)
             for tolerance in tolerances:
+                reference = OutlineReference(lettering, tolerance)
                 options = ["--tolerance", repr(tolerance)]
                 chord_file = letter(sorvane, face, characters, height, folder, "chords", options)
-                chords = read_drawing(chord_file).vertex_count
-                chord_size = chord_file.stat().st_size
+                chord_drawing = read_drawing(chord_file)
                 arc_file = letter(sorvane, face, characters, height, folder, "arcs", options + ["--arcs"])
-                arcs = read_drawing(arc_file).vertex_count
+                arc_drawing = read_drawing(arc_file)
+                chords, arcs = chord_drawing.vertex_count, arc_drawing.vertex_count
                 fewest = fewest_vertices(lettering, tolerance)
                 yield (f"{family} ({len(characters)})", f"{height:g}", f"{tolerance:g}", chords, fewest,
-                       f"{chords / fewest:.3f}", arcs, f"{arcs / chords:.3f}", f"{chord_size / 1024:.0f}",
-                       f"{arc_file.stat().st_size / 1024:.0f}")
+                       f"{chords / fewest:.3f}", arcs, f"{arcs / chords:.3f}", f"{chord_file.stat().st_size / 1024:.0f}",
+                       f"{arc_file.stat().st_size / 1024:.0f}", f"{stray(reference, chord_drawing):.5f}",
+                       f"{stray(reference, arc_drawing):.5f}")
 
 
 def main():
@@ -106,7 +115,7 @@ def main():
     parser.add_argument("--tolerances", default="0.01,0.05")
     args = parser.parse_args()
     header = ("face (glyphs)", "H", "T", "chord vertices", "greedy fewest", "chords / greedy",
-              "arc vertices", "arcs / chords", "chord file KiB", "arc file KiB")
+              "arc vertices", "arcs / chords", "chord file KiB", "arc file KiB", "chord stray", "arc stray")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
     with tempfile.TemporaryDirectory() as folder:
