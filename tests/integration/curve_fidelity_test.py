@@ -8,6 +8,8 @@ drawing is compared with the exact outline from fontTools both ways: no point
 of the contours farther than T from the outline, no point of the outline
 farther than T from the contours, and every hatch line's ends within T of the
 outline, give or take the file's six decimals and the measuring deviation.
+The same holds for the lettering merged into one region, and for arcs asked
+for without a tolerance (a share of the height).
 """
 
 import math
@@ -113,6 +115,18 @@ class FaceFidelity:
                             if hatch:
                                 strays[HATCH_WAY] = hatch_end_stray(reference, drawing)
                             self.assert_within(reference, drawing, tolerance, strays)
+
+    def test_merged_lettering_keeps_within_the_tolerance(self):
+        # Glyphs one to a line never touch: merged, each keeps its own outline.
+        tolerance = min(TOLERANCES)
+        for height in HEIGHTS:
+            reference = OutlineReference(PlacedLettering(self.face, self.characters, height), tolerance)
+            for arcs in (False, True):
+                with self.subTest(face=self.family, height=height, tolerance=tolerance, arcs=arcs):
+                    options = run_options(tolerance, arcs, False, height) + ["--union"]
+                    drawing = self.drawn(height, f"h{height}-a{arcs:d}-union", options, arcs, False)
+                    self.assert_within(reference, drawing, tolerance,
+                                       dict(zip(CONTOUR_WAYS, contour_strays(reference, drawing))))
 
     def test_arcs_alone_keep_within_their_share_of_the_height(self):
         for height in HEIGHTS:
