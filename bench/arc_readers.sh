@@ -16,6 +16,9 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 sorvane=$1
+# The readers are needed for this look only, so the test set-up leaves them out.
+command -v ogrinfo librecad pdftoppm >/dev/null ||
+  apt-get install -y --no-install-recommends gdal-bin librecad poppler-utils >/dev/null
 # An absolute path: no reader takes it for an option.
 folder=$(realpath -m -- "$2")
 face=${3:-IPAMincho}

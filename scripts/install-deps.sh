@@ -11,8 +11,8 @@ packages=(
   # Ume P Gothic: under Wine, the stand-in for the windows' own face at its widths
   fonts-horai-umefont
   python3 python3-ezdxf python3-shapely time
-  # The curve check against the fonts' own outlines, and the drawing readers of its figures
-  python3-fonttools python3-numpy python3-scipy gdal-bin librecad poppler-utils
+  # The curve check against the fonts' own outlines
+  python3-fonttools python3-numpy python3-scipy
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   clang-14 libclang-rt-14-dev
   # The releases and their tests: the zip, the package, its manual page and checks
