@@ -324,19 +324,7 @@ void CloseOptions(const SorvaneProcess& sorvane, HWND options, int button) {
 void PressEnter(HWND main, bool withCtrl) {
   SetForegroundWindow(main);
   Sleep(300);
-  std::vector<INPUT> keys;
-  auto key = [&](WORD code, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = code;
-    input.ki.dwFlags = flags;
-    keys.push_back(input);
-  };
-  if (withCtrl) key(VK_CONTROL, 0);
-  key(VK_RETURN, 0);
-  key(VK_RETURN, KEYEVENTF_KEYUP);
-  if (withCtrl) key(VK_CONTROL, KEYEVENTF_KEYUP);
-  ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+  ASSERT_TRUE(PressKey(VK_RETURN, withCtrl ? VK_CONTROL : 0));
   Sleep(500);
 }
 

@@ -167,7 +167,7 @@ void RunOnLinux(const std::wstring& command, const std::string& unixOutput) {
   }
 }
 
-void PressKey(WORD key, bool shift) {
+bool PressKey(WORD key, WORD heldKey) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD code, DWORD flags) {
     INPUT input{};
@@ -176,11 +176,11 @@ void PressKey(WORD key, bool shift) {
     input.ki.dwFlags = flags;
     inputs.push_back(input);
   };
-  if (shift) add(VK_SHIFT, 0);
+  if (heldKey != 0) add(heldKey, 0);
   add(key, 0);
   add(key, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (heldKey != 0) add(heldKey, KEYEVENTF_KEYUP);
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
 void TakeScreenshot(const std::string& unixPath) { RunOnLinux(L"import -window root png:-", unixPath); }

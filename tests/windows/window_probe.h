@@ -42,9 +42,10 @@ void ClickLater(HWND button);
 // Each unit as WM_CHAR, handled when this returns.
 void TypeCharacters(HWND control, std::wstring_view text);
 
-// A key pressed and let go, with Shift held when asked, as the user types it
-// into the window in front.
-void PressKey(WORD key, bool shift = false);
+// A key pressed and let go, with `heldKey` (Shift, Ctrl) held down around it
+// unless 0, as the user types it into the window in front; false when the
+// input was not all sent.
+bool PressKey(WORD key, WORD heldKey = 0);
 
 // The text of a message box: its static control with identifier 0xFFFF.
 std::wstring MessageBoxText(HWND box);
