@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/outline/native_outline.h"
@@ -12,11 +13,6 @@ struct Vector {
   long double x = 0;
   long double y = 0;
 };
-
-Vector At(std::span<const std::uint8_t> buffer, std::size_t at) {
-  const native::FixedPoint p = native::ReadPoint(buffer, at);
-  return {native::FixedToDouble(p.x), native::FixedToDouble(p.y)};
-}
 
 Vector SecondDifference(Vector a, Vector b, Vector c) { return {a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y}; }
 
@@ -69,35 +65,31 @@ class CurveWalk {
   long double largest_ = 0;
 };
 
-long double ContourError(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end,
-                         const OutlineParams& params) {
-  CurveWalk walk(At(buffer, at + 8), params);
-  std::vector<Vector> points;
-  for (std::size_t pos = at + native::kHeaderBytes; pos + native::kRecordHeaderBytes <= end;) {
-    const std::uint16_t type = native::ReadU16(buffer, pos);
-    const std::size_t count = native::ReadU16(buffer, pos + 2);
-    const std::size_t size = native::kRecordHeaderBytes + count * native::kPointBytes;
-    if (pos + size > end) break;
-    points.clear();
-    for (std::size_t j = 0; j < count; ++j) points.push_back(At(buffer, pos + native::kRecordHeaderBytes + j * native::kPointBytes));
-    walk.Record(type, points);
-    pos += size;
-  }
-  return walk.Largest();
-}
+Vector ToVector(native::FixedPoint p) { return {native::FixedToDouble(p.x), native::FixedToDouble(p.y)}; }
 
 }  // namespace
 
 long double FlatteningError(std::span<const std::uint8_t> buffer, const OutlineParams& params) {
   if (params.tolerance > 0) return static_cast<long double>(params.tolerance) * params.flatteningShare;
   long double largest = 0;
-  for (std::size_t at = 0; at + native::kHeaderBytes <= buffer.size();) {
-    const std::uint32_t cb = native::ReadU32(buffer, at);
-    if (native::ReadU32(buffer, at + 4) != native::kPolygonType || cb < native::kHeaderBytes) break;
-    const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
-    largest = std::max(largest, ContourError(buffer, at, end, params));
-    at += cb;
-  }
+  std::optional<CurveWalk> walk;
+  std::vector<Vector> points;
+  const auto endContour = [&] {
+    if (walk) largest = std::max(largest, walk->Largest());
+  };
+  native::WalkRecords(
+      buffer,
+      [&](native::FixedPoint start) {
+        endContour();
+        walk.emplace(ToVector(start), params);
+      },
+      [&](std::uint16_t type, std::span<const native::FixedPoint> record) {
+        points.clear();
+        for (const native::FixedPoint& p : record) points.push_back(ToVector(p));
+        walk->Record(type, points);
+        return true;
+      });
+  endContour();
   // n equal steps shrink the error by n^2; no division leaves the chord of the whole piece.
   const long double n = std::max(params.divisionCount, 1);
   return largest / (n * n);
