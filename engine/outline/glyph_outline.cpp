@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/outline/curve_flattening.h"
 #include "engine/outline/glyph_point_set.h"
@@ -151,14 +152,6 @@ GlyphPoint ToGlyphPoint(native::FixedPoint p) {
   return {native::FixedToDouble(p.x), native::FixedToDouble(p.y)};
 }
 
-std::vector<GlyphPoint> RecordPoints(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t count) {
-  std::vector<GlyphPoint> points(count);
-  for (std::size_t j = 0; j < count; ++j) {
-    points[j] = ToGlyphPoint(native::ReadPoint(buffer, at + j * native::kPointBytes));
-  }
-  return points;
-}
-
 // Applies one record to the walk; false when its type ends the contour.
 bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoint> points) {
   switch (type) {
@@ -179,35 +172,28 @@ bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoi
   }
 }
 
-// Reads the records of the contour whose header starts at `at`; records must
-// lie wholly inside both the contour and the buffer.
-GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, CurveCut cut) {
-  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), cut);
-  std::size_t pos = at + native::kHeaderBytes;
-  while (pos < end && !walk.Full() && pos + native::kRecordHeaderBytes <= end) {
-    const std::uint16_t type = native::ReadU16(buffer, pos);
-    const std::size_t count = native::ReadU16(buffer, pos + 2);
-    const std::size_t size = native::kRecordHeaderBytes + count * native::kPointBytes;
-    if (pos + size > end) break;
-    const auto points = RecordPoints(buffer, pos + native::kRecordHeaderBytes, count);
-    if (!ApplyRecord(walk, type, points)) break;
-    pos += size;
-  }
-  return std::move(walk).Close();
-}
-
+// Walks the buffer contour by contour; a contour ends at the point limit, at
+// a record whose type the walk does not know, or where its records end.
 GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
   GlyphOutline outline;
-  std::size_t at = 0;
-  while (at + native::kHeaderBytes <= buffer.size()) {
-    const std::uint32_t cb = native::ReadU32(buffer, at);
-    if (native::ReadU32(buffer, at + 4) != native::kPolygonType) break;
-    // A byte count smaller than the header would never move the walk forward.
-    if (cb < native::kHeaderBytes) break;
-    const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
-    outline.push_back(ReadContour(buffer, at, end, cut));
-    at += cb;
-  }
+  std::optional<ContourWalk> walk;
+  std::vector<GlyphPoint> points;
+  const auto close = [&] {
+    if (walk) outline.push_back(std::move(*walk).Close());
+  };
+  native::WalkRecords(
+      buffer,
+      [&](native::FixedPoint start) {
+        close();
+        walk.emplace(ToGlyphPoint(start), cut);
+      },
+      [&](std::uint16_t type, std::span<const native::FixedPoint> record) {
+        if (walk->Full()) return false;
+        points.clear();
+        for (const native::FixedPoint& p : record) points.push_back(ToGlyphPoint(p));
+        return ApplyRecord(*walk, type, points);
+      });
+  close();
   return outline;
 }
 
