@@ -67,6 +67,7 @@ std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int 
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow);
 std::string RoundScaledByExpansion(long double magnitude, int decimals);
 char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals);
+char* WriteScaledInteger(char* out, bool negative, std::uint64_t scaled, int decimals);
 char* WriteNonFinite(char* out, long double value);
 
 ExtendedParts Decompose(long double value) {
@@ -139,6 +140,23 @@ char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int d
   return out;
 }
 
+// The same text straight from the integer, without a digit string between:
+// the integer part (at least "0"), then the period and the decimals, the
+// last decimal first. `decimals` is below 20 on this route.
+char* WriteScaledInteger(char* out, bool negative, std::uint64_t scaled, int decimals) {
+  const std::uint64_t unit = kPowersOfTen[decimals];
+  if (negative && scaled > 0) *out++ = '-';
+  out = std::to_chars(out, out + 20, scaled / unit).ptr;
+  if (decimals == 0) return out;
+  *out++ = '.';
+  std::uint64_t fraction = scaled % unit;
+  for (char* digit = out + decimals - 1; digit >= out; --digit) {
+    *digit = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return out + decimals;
+}
+
 char* WriteNonFinite(char* out, long double value) {
   return std::to_chars(out, out + MaxFixedLength(0), value).ptr;
 }
@@ -150,9 +168,7 @@ char* WriteFixed(char* out, long double value, int decimals) {
   if (!std::isfinite(value)) return WriteNonFinite(out, value);
   const ExtendedParts parts = Decompose(value);
   if (const auto scaled = RoundScaledExactly(parts, decimals)) {
-    char digits[24];
-    const char* digitsEnd = std::to_chars(digits, std::end(digits), *scaled).ptr;
-    return WriteScaled(out, parts.negative, {digits, digitsEnd}, decimals);
+    return WriteScaledInteger(out, parts.negative, *scaled, decimals);
   }
   return WriteScaled(out, parts.negative, RoundScaledByExpansion(std::fabs(value), decimals), decimals);
 }
