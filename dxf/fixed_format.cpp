@@ -1,6 +1,7 @@
 #include "dxf/fixed_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -47,6 +48,16 @@ constexpr std::uint64_t kPowersOfTen[] = {
     1'000'000'000'000'000'000ULL,
     10'000'000'000'000'000'000ULL,
 };
+
+// "00", "01", ... "99": the decimals are written two at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
 
 // Below this many units of the last decimal, every multiple of the unit and
 // every halfway point between two of them has at most 18 significant digits,
@@ -150,10 +161,12 @@ char* WriteScaledInteger(char* out, bool negative, std::uint64_t scaled, int dec
   if (decimals == 0) return out;
   *out++ = '.';
   std::uint64_t fraction = scaled % unit;
-  for (char* digit = out + decimals - 1; digit >= out; --digit) {
-    *digit = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+  char* digit = out + decimals;
+  for (; digit - out >= 2; fraction /= 100) {
+    digit -= 2;
+    std::memcpy(digit, &kDigitPairs[2 * (fraction % 100)], 2);
   }
+  if (digit > out) *--digit = static_cast<char>('0' + fraction);
   return out + decimals;
 }
 
