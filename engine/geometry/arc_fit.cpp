@@ -323,6 +323,7 @@ BulgeContour FitArcs(std::span<const DrawingPoint> polyline, const std::vector<b
   }
   const Loop loop = LoopFrom(polyline, arcAllowed, tolerance);
   const std::size_t n = polyline.size();
+  fitted.reserve(n);
   for (std::size_t k = 0; k < n;) {
     if (!loop.arcAllowed[k]) {
       fitted.push_back({polyline[loop.source[k]], 0});

@@ -28,7 +28,9 @@ struct CurveCut {
 // One contour being read: its stored points, its start and the current point.
 class ContourWalk {
  public:
-  ContourWalk(GlyphPoint start, CurveCut cut) : current_(start), cut_(cut) {
+  // `stored`: the duplicate test's set, emptied here and filled by this walk alone.
+  ContourWalk(GlyphPoint start, CurveCut cut, GlyphPointSet& stored) : stored_(stored), current_(start), cut_(cut) {
+    stored_.Clear();
     points_.push_back(start);  // the start is stored without a duplicate test
     stored_.Insert(start);
   }
@@ -47,7 +49,7 @@ class ContourWalk {
   long double Parameter(int i) const;
 
   GlyphContour points_;
-  GlyphPointSet stored_;  // the same points, for the duplicate test
+  GlyphPointSet& stored_;  // the same points, for the duplicate test
   GlyphPoint current_;  // its flag: whether a curve piece led to it
   CurveCut cut_;
   std::vector<long double> parameters_;  // scratch of the chords' ends
@@ -181,8 +183,9 @@ bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoi
 
 // Reads the records of the contour whose header starts at `at`; records must
 // lie wholly inside both the contour and the buffer.
-GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, CurveCut cut) {
-  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), cut);
+GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, std::size_t end, CurveCut cut,
+                         GlyphPointSet& stored) {
+  ContourWalk walk(ToGlyphPoint(native::ReadPoint(buffer, at + 8)), cut, stored);
   std::size_t pos = at + native::kHeaderBytes;
   while (pos < end && !walk.Full() && pos + native::kRecordHeaderBytes <= end) {
     const std::uint16_t type = native::ReadU16(buffer, pos);
@@ -196,7 +199,15 @@ GlyphContour ReadContour(std::span<const std::uint8_t> buffer, std::size_t at, s
   return std::move(walk).Close();
 }
 
+// The duplicate test's set, kept from contour to contour and glyph to glyph,
+// so that reading a contour neither allocates nor fills a fresh table.
+GlyphPointSet& ReusedPointSet() {
+  thread_local GlyphPointSet set;
+  return set;
+}
+
 GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
+  GlyphPointSet& stored = ReusedPointSet();
   GlyphOutline outline;
   std::size_t at = 0;
   while (at + native::kHeaderBytes <= buffer.size()) {
@@ -205,7 +216,7 @@ GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
     // A byte count smaller than the header would never move the walk forward.
     if (cb < native::kHeaderBytes) break;
     const std::size_t end = std::min<std::size_t>(at + cb, buffer.size());
-    outline.push_back(ReadContour(buffer, at, end, cut));
+    outline.push_back(ReadContour(buffer, at, end, cut, stored));
     at += cb;
   }
   return outline;
