@@ -1,6 +1,7 @@
 #include "dxf/fixed_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -48,6 +49,16 @@ constexpr std::uint64_t kPowersOfTen[] = {
     10'000'000'000'000'000'000ULL,
 };
 
+// "00", "01", ... "99": the decimals are written two at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // Below this many units of the last decimal, every multiple of the unit and
 // every halfway point between two of them has at most 18 significant digits,
 // so the 18-digit expansion cannot carry a value across one of them.
@@ -67,6 +78,7 @@ std::optional<std::uint64_t> RoundScaledExactly(const ExtendedParts& parts, int 
 bool MayRoundOntoHalf(UInt128 gapToHalf, int shift, std::uint64_t scaledBelow);
 std::string RoundScaledByExpansion(long double magnitude, int decimals);
 char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int decimals);
+char* WriteScaledInteger(char* out, bool negative, std::uint64_t scaled, int decimals);
 char* WriteNonFinite(char* out, long double value);
 
 ExtendedParts Decompose(long double value) {
@@ -139,6 +151,25 @@ char* WriteScaled(char* out, bool negative, std::string_view scaledDigits, int d
   return out;
 }
 
+// The same text straight from the integer, without a digit string between:
+// the integer part (at least "0"), then the period and the decimals, the
+// last decimal first. `decimals` is below 20 on this route.
+char* WriteScaledInteger(char* out, bool negative, std::uint64_t scaled, int decimals) {
+  const std::uint64_t unit = kPowersOfTen[decimals];
+  if (negative && scaled > 0) *out++ = '-';
+  out = std::to_chars(out, out + 20, scaled / unit).ptr;
+  if (decimals == 0) return out;
+  *out++ = '.';
+  std::uint64_t fraction = scaled % unit;
+  char* digit = out + decimals;
+  for (; digit - out >= 2; fraction /= 100) {
+    digit -= 2;
+    std::memcpy(digit, &kDigitPairs[2 * (fraction % 100)], 2);
+  }
+  if (digit > out) *--digit = static_cast<char>('0' + fraction);
+  return out + decimals;
+}
+
 char* WriteNonFinite(char* out, long double value) {
   return std::to_chars(out, out + MaxFixedLength(0), value).ptr;
 }
@@ -150,9 +181,7 @@ char* WriteFixed(char* out, long double value, int decimals) {
   if (!std::isfinite(value)) return WriteNonFinite(out, value);
   const ExtendedParts parts = Decompose(value);
   if (const auto scaled = RoundScaledExactly(parts, decimals)) {
-    char digits[24];
-    const char* digitsEnd = std::to_chars(digits, std::end(digits), *scaled).ptr;
-    return WriteScaled(out, parts.negative, {digits, digitsEnd}, decimals);
+    return WriteScaledInteger(out, parts.negative, *scaled, decimals);
   }
   return WriteScaled(out, parts.negative, RoundScaledByExpansion(std::fabs(value), decimals), decimals);
 }

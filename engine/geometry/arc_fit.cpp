@@ -122,9 +122,10 @@ double Span::StrayBetween(const Vec& p, const Vec& q, double from,
   if (straight_ || length == 0) return 0;
   // Between its ends, the arc is furthest from the segment's line where its
   // radius is square to the segment.
+  const Vec unitNormal{-pq.y / length, pq.x / length};
   double stray = 0;
-  for (const double sign : {1.0L, -1.0L}) {
-    const Vec normal{-pq.y / length * sign, pq.x / length * sign};
+  for (const double sign : {1.0, -1.0}) {
+    const Vec normal{unitNormal.x * sign, unitNormal.y * sign};
     const double along = AlongIn(normal, 1);
     if (along <= from || along >= to) continue;
     const Vec onArc{centre_.x + radius_ * normal.x, centre_.y + radius_ * normal.y};
@@ -296,6 +297,10 @@ Loop LoopFrom(std::span<const DrawingPoint> polyline, const std::vector<bool>& a
   const std::size_t n = polyline.size();
   const std::size_t start = StartVertex(polyline, arcAllowed);
   Loop loop{{}, {}, {}, {}, static_cast<double>(tolerance)};
+  loop.points.reserve(n + 1);
+  loop.source.reserve(n + 1);
+  loop.arcAllowed.reserve(n);
+  loop.lengths.reserve(n);
   for (std::size_t k = 0; k <= n; ++k) {
     loop.points.push_back(Step(polyline[start], polyline[(start + k) % n]));
     loop.source.push_back((start + k) % n);
@@ -318,6 +323,7 @@ BulgeContour FitArcs(std::span<const DrawingPoint> polyline, const std::vector<b
   }
   const Loop loop = LoopFrom(polyline, arcAllowed, tolerance);
   const std::size_t n = polyline.size();
+  fitted.reserve(n);
   for (std::size_t k = 0; k < n;) {
     if (!loop.arcAllowed[k]) {
       fitted.push_back({polyline[loop.source[k]], 0});

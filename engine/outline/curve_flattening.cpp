@@ -95,10 +95,14 @@ std::optional<ParabolaStretch> StretchOf(const Quadratic& q, long double toleran
   return ParabolaStretch{a0, a1, ParabolaIntegralInverse(a0), ParabolaIntegralInverse(a1), chords};
 }
 
-// `n` chords at equal steps of the integral; the largest of their distances
-// against the tolerance.
+// How far a trial's chords stray: the worst of all, or, where only whether
+// they keep within matters, the first that does not (the trial stops there).
+enum class Strays { kWorst, kFirstOutside };
+
+// `n` chords at equal steps of the integral; how far they stray against the
+// tolerance.
 long double IntegralSteps(const Quadratic& q, const ParabolaStretch& p, long double n, long double tolerance,
-                          std::vector<long double>& parameters) {
+                          std::vector<long double>& parameters, Strays strays = Strays::kWorst) {
   parameters.clear();
   long double worst = 0, previous = 0;
   for (long double i = 1; i <= n; ++i) {
@@ -108,6 +112,7 @@ long double IntegralSteps(const Quadratic& q, const ParabolaStretch& p, long dou
       t = std::clamp((u - p.u0) / (p.u1 - p.u0), previous, 1.0L);
     }
     worst = std::max(worst, Distance(q, previous, t) / tolerance);
+    if (strays == Strays::kFirstOutside && worst > 1) return worst;
     parameters.push_back(t);
     previous = t;
   }
@@ -121,6 +126,19 @@ void EqualSteps(long double n, std::vector<long double>& parameters) {
   parameters.clear();
   for (long double i = 1; i < n; ++i) parameters.push_back(i / n);
   parameters.push_back(1);
+}
+
+// `n` chords at equal parameter steps; how far they stray against the tolerance.
+long double EqualStepsStray(const Quadratic& q, long double n, long double tolerance,
+                            std::vector<long double>& parameters, Strays strays = Strays::kWorst) {
+  EqualSteps(n, parameters);
+  long double worst = 0, previous = 0;
+  for (long double t : parameters) {
+    worst = std::max(worst, Distance(q, previous, t) / tolerance);
+    if (strays == Strays::kFirstOutside && worst > 1) return worst;
+    previous = t;
+  }
+  return worst;
 }
 
 // The fewest chords of a family of placements (`steps` places n chords and
@@ -305,12 +323,7 @@ void QuadraticChordParameters(GlyphPoint s, GlyphPoint c, GlyphPoint e, long dou
   auto steps = [&](long double n, std::vector<long double>& out) {
     long double worst = IntegralSteps(q, *stretch, n, tolerance, out);
     if (n <= kFewChords && worst > 1) {
-      EqualSteps(n, equalSteps);
-      long double equalWorst = 0, previous = 0;
-      for (long double t : equalSteps) {
-        equalWorst = std::max(equalWorst, Distance(q, previous, t) / tolerance);
-        previous = t;
-      }
+      const long double equalWorst = EqualStepsStray(q, n, tolerance, equalSteps);
       if (equalWorst < worst) {
         out.swap(equalSteps);
         worst = equalWorst;
@@ -318,13 +331,18 @@ void QuadraticChordParameters(GlyphPoint s, GlyphPoint c, GlyphPoint e, long dou
     }
     return worst;
   };
+  // The same choice where only whether the chords keep within matters.
+  auto within = [&](long double n, std::vector<long double>& out) {
+    return IntegralSteps(q, *stretch, n, tolerance, out, Strays::kFirstOutside) <= 1 ||
+           EqualStepsStray(q, n, tolerance, out, Strays::kFirstOutside) <= 1;
+  };
   if (!stretch) return EqualSteps(equal, parameters);
   // Few chords are counted up one by one where equal steps alone need few:
   // the bisection below expects fewer chords never to do where more do not,
   // which a turn met by a vertex at one count and not at the next belies.
   if (equal <= 4 * kFewChords) {
     for (long double n = 2; n <= kFewChords; ++n) {
-      if (steps(n, parameters) <= 1) return;
+      if (within(n, parameters)) return;
     }
   }
   if (!FewestSteps(stretch->chords, equal, steps, parameters)) EqualSteps(equal, parameters);

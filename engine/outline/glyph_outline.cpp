@@ -29,7 +29,9 @@ struct CurveCut {
 // One contour being read: its stored points, its start and the current point.
 class ContourWalk {
  public:
-  ContourWalk(GlyphPoint start, CurveCut cut) : current_(start), cut_(cut) {
+  // `stored`: the duplicate test's set, emptied here and filled by this walk alone.
+  ContourWalk(GlyphPoint start, CurveCut cut, GlyphPointSet& stored) : stored_(stored), current_(start), cut_(cut) {
+    stored_.Clear();
     points_.push_back(start);  // the start is stored without a duplicate test
     stored_.Insert(start);
   }
@@ -48,7 +50,7 @@ class ContourWalk {
   long double Parameter(int i) const;
 
   GlyphContour points_;
-  GlyphPointSet stored_;  // the same points, for the duplicate test
+  GlyphPointSet& stored_;  // the same points, for the duplicate test
   GlyphPoint current_;  // its flag: whether a curve piece led to it
   CurveCut cut_;
   std::vector<long double> parameters_;  // scratch of the chords' ends
@@ -172,9 +174,17 @@ bool ApplyRecord(ContourWalk& walk, std::uint16_t type, std::span<const GlyphPoi
   }
 }
 
+// The duplicate test's set, kept from contour to contour and glyph to glyph,
+// so that reading a contour neither allocates nor fills a fresh table.
+GlyphPointSet& ReusedPointSet() {
+  thread_local GlyphPointSet set;
+  return set;
+}
+
 // Walks the buffer contour by contour; a contour ends at the point limit, at
 // a record whose type the walk does not know, or where its records end.
 GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
+  GlyphPointSet& stored = ReusedPointSet();
   GlyphOutline outline;
   std::optional<ContourWalk> walk;
   std::vector<GlyphPoint> points;
@@ -185,7 +195,7 @@ GlyphOutline ParseOutline(std::span<const std::uint8_t> buffer, CurveCut cut) {
       buffer,
       [&](native::FixedPoint start) {
         close();
-        walk.emplace(ToGlyphPoint(start), cut);
+        walk.emplace(ToGlyphPoint(start), cut, stored);
       },
       [&](std::uint16_t type, std::span<const native::FixedPoint> record) {
         if (walk->Full()) return false;

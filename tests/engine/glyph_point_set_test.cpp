@@ -25,4 +25,19 @@ TEST(GlyphPointSet, ComparesExactlyWithZeroEqualToMinusZero) {
   EXPECT_TRUE(set.Insert({0.0, 3.0000000000000004}));
 }
 
+TEST(GlyphPointSet, ClearedSetForgetsEveryPointAndTakesThemAgain) {
+  GlyphPointSet set;
+  auto point = [](int i) { return GlyphPoint{i * 0.125, -i * 3.0}; };
+  for (int i = 0; i < 500; ++i) ASSERT_TRUE(set.Insert(point(i)));
+  set.Clear();
+  for (int i = 0; i < 500; ++i) EXPECT_FALSE(set.Contains(point(i))) << i;
+  // Every other point again, after the table grew: those alone are found,
+  // and a probe run passes the forgotten slots by.
+  for (int i = 0; i < 500; i += 2) EXPECT_TRUE(set.Insert(point(i))) << i;
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_EQ(set.Contains(point(i)), i % 2 == 0) << i;
+    EXPECT_EQ(set.Insert(point(i)), i % 2 == 1) << i;
+  }
+}
+
 }  // namespace
