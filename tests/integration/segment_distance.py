@@ -73,6 +73,11 @@ class SegmentSet:
                 farthest, distance = int(chunk[i]), float(exact[i])
         return farthest, distance
 
+    def distances(self, points):
+        """Each point's distance from the nearest segment."""
+        return np.concatenate([self._search(points[b:b + BATCH], 2 * self.FEW, complete=True)
+                               for b in range(0, len(points), BATCH)] or [np.empty(0)])
+
     def _search(self, points, k, complete):
         """Distances to the nearest piece among the k nearest middles; with
         complete, k grows for each point until the search is complete."""

@@ -85,14 +85,20 @@ class OutlineReference:
         return Stray.farthest(points, self.segments)
 
 
+def drawn_contours(drawing, deviation, spacing):
+    """The drawing's contours as points along them and as segments (arcs by chords within deviation)."""
+    arcs = drawn_arcs(drawing, deviation, spacing)
+    arc_starts, arc_ends = polyline_segments(arcs)
+    segments = SegmentSet(np.concatenate([drawing.segment_starts, arc_starts]),
+                          np.concatenate([drawing.segment_ends, arc_ends]), spacing)
+    points = np.concatenate(
+        [points_along(drawing.segment_starts, drawing.segment_ends, PIECES_PER_CHORD, spacing)] + arcs)
+    return points, segments
+
+
 def contour_strays(reference, drawing):
     """How far the drawing's contours stray from the outline, and the outline from them."""
-    arcs = drawn_arcs(drawing, reference.deviation, reference.spacing)
-    arc_starts, arc_ends = polyline_segments(arcs)
-    drawn = SegmentSet(np.concatenate([drawing.segment_starts, arc_starts]),
-                       np.concatenate([drawing.segment_ends, arc_ends]), reference.spacing)
-    along_drawing = np.concatenate(
-        [points_along(drawing.segment_starts, drawing.segment_ends, PIECES_PER_CHORD, reference.spacing)] + arcs)
+    along_drawing, drawn = drawn_contours(drawing, reference.deviation, reference.spacing)
     from_drawing = reference.largest_distance(along_drawing)
     from_outline = Stray.farthest(reference.points, drawn)
     return from_drawing, from_outline

@@ -13,6 +13,16 @@ shallow edge turns a difference dy across it into dy / slope along the scan
 line, and a scan line grazing a vertex gains or loses a line. The largest
 differences are printed for every face and case.
 
+Lettered to a tolerance T, as chords and as arcs, at 10 and at 300 high, with
+hatch and merged with an offset, the Windows drawing is read back with its
+bulges as true arcs and measured against FreeType's outline (the Linux
+command's chords to a twentieth of T) both ways: every point within T of it,
+but for the outlines' own difference above at that coordinate; its hatch ends
+likewise; the same contours with about as many vertices as the Linux drawing.
+At a sign size that difference is far above a fine T: the largest distances,
+as a share of T and what lies beyond T as a share of the difference, are
+printed for every face and case.
+
 Both systems see only the regular faces of these families, through a
 fontconfig setup of the test's own and, on the Windows side, a Wine prefix
 made with it: a bold or italic face installed beside them would be used
@@ -32,8 +42,15 @@ WINE_RUN (the script that runs a program of the Windows build under Wine).
 import concurrent.futures
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "integration"))
+from drawn_geometry import read_drawing  # noqa: E402
+from two_way_distance import MEASURING_SHARE, drawn_contours  # noqa: E402
 
 SORVANE_WINDOWS = os.environ["SORVANE_WINDOWS"]
 SORVANE_LINUX = os.environ["SORVANE_LINUX"]
@@ -69,6 +86,32 @@ FONT_FILE_CASES = (
     ("file_bold", "Sorvane AgQ&@ Wavy 1.5%", ["--bold"]),
     ("file_bold_italic_hatch", "Wavy Ag&", ["--bold", "--italic", "--hatch", "--pitch", "3"]),
 )
+
+# Faces lettered to a tolerance and as arcs.
+CURVE_FACES = ("IPAMincho", "DejaVu Sans")
+CURVE_TEXT = "Sorvane Wavy 0.5% 銘板 曲線"
+
+# (name, options) lettered to a tolerance or as arcs: sizes, tolerances, arcs, hatch, union with an offset.
+CURVE_CASES = (
+    ("h10_t0.05", ["--height", "10", "--tolerance", "0.05"]),
+    ("h10_t0.01", ["--height", "10", "--tolerance", "0.01"]),
+    ("h300_t0.05", ["--height", "300", "--tolerance", "0.05"]),
+    ("h300_t0.01", ["--height", "300", "--tolerance", "0.01"]),
+    ("h10_arcs", ["--height", "10", "--arcs"]),
+    ("h300_arcs", ["--height", "300", "--arcs"]),
+    ("h300_arcs_t0.01", ["--height", "300", "--arcs", "--tolerance", "0.01"]),
+    ("h10_arcs_t0.05_hatch", ["--height", "10", "--arcs", "--tolerance", "0.05", "--hatch", "--pitch", "0.5"]),
+    ("h300_t0.01_hatch", ["--height", "300", "--tolerance", "0.01", "--hatch", "--pitch", "15"]),
+    ("h20_arcs_union_offset", ["--height", "20", "--arcs", "--tolerance", "0.01", "--union", "--offset", "0.3"]),
+)
+
+# --arcs without --tolerance keeps within the height divided by this.
+ARCS_ALONE_HEIGHT_SHARE = 4000
+# FreeType's outline, which the Windows drawings are measured against, is the
+# Linux command's chords to this share of the case's tolerance.
+FINE_SHARE = 0.05
+# The share by which the Windows drawing's vertex count may differ from the Linux one's.
+VERTEX_SHARE = 0.02
 
 # The styles of a family's faces, as fontconfig's weight and slant.
 STYLES = {
@@ -180,8 +223,40 @@ def face_file(family, style="regular"):
     return found[0]
 
 
+def outline_difference(height, c):
+    """How far apart GDI's and FreeType's outlines may lie at coordinate c of a drawing of that height."""
+    return 0.05 * height / 200.0 + 0.0002 * c
+
+
+def option_value(options, name):
+    return float(options[options.index(name) + 1]) if name in options else None
+
+
+def curve_tolerance(options):
+    """The distance a case's contours keep from their outline."""
+    given = option_value(options, "--tolerance")
+    return given if given is not None else height_of(options) / ARCS_ALONE_HEIGHT_SHARE
+
+
+def fine_options(options):
+    """The case's lettering as chords to a small share of its tolerance, without hatch."""
+    kept, skip = [], False
+    for option in options:
+        if skip:
+            skip = False
+        elif option in ("--tolerance", "--pitch"):
+            skip = True
+        elif option not in ("--arcs", "--hatch"):
+            kept.append(option)
+    return kept + ["--tolerance", repr(curve_tolerance(options) * FINE_SHARE)]
+
+
+def line_list(starts, ends):
+    return [(tuple(a), tuple(b)) for a, b in zip(starts, ends)]
+
+
 def note_largest(table, key, difference, where):
-    if difference > table.get(key, (-1.0, None))[0]:
+    if difference > table.get(key, (-float("inf"), None))[0]:
         table[key] = (difference, where)
 
 
@@ -225,6 +300,13 @@ class GdiParity(unittest.TestCase):
     largest_outline = {}
     largest_outline_share = {}  # of the tolerance at that coordinate
     largest_hatch_end = {}
+    # {(face, case): (largest, where)} of the curve cases: the distance between the Windows
+    # drawing and FreeType's outline as a share of the case's tolerance, and what lies
+    # beyond that tolerance as a share of the outlines' own difference.
+    curve_share = {}
+    curve_excess = {}
+    # {(face, case): (Windows vertices, Linux vertices)}
+    curve_vertices = {}
 
     @classmethod
     def setUpClass(cls):
@@ -247,9 +329,8 @@ class GdiParity(unittest.TestCase):
         """Per face and case: the largest outline coordinate difference, the same as a
         share of its tolerance, and the largest distance of a hatch end from the other
         outline; then each face's largest difference with where it is."""
-        if not cls.largest_outline:
-            return
-        print("\nlargest outline difference, as a share of its tolerance; hatch end distance:")
+        if cls.largest_outline:
+            print("\nlargest outline difference, as a share of its tolerance; hatch end distance:")
         for face in FACES:
             for name in (name for name, _, _ in CASES + FONT_FILE_CASES if (face, name) in cls.largest_outline):
                 key = (face, name)
@@ -262,6 +343,13 @@ class GdiParity(unittest.TestCase):
                 outline = max(cls.largest_outline[key] for key in keys)
                 share = max(cls.largest_outline_share[key] for key in keys)
                 print(f"largest for {face}: {outline[0]:.6f} ({outline[1]}); share {share[0]:.3f} ({share[1]})")
+        if cls.curve_share:
+            print("\ncurves to a tolerance: the Windows drawing against FreeType's outline, the largest distance"
+                  " as a share of the tolerance; beyond the tolerance, as a share of the outlines' difference:")
+        for key in cls.curve_share:
+            print(f"  {key[0]:12} {key[1]:22} {cls.curve_share[key][0]:.3f}, {cls.curve_excess[key][0]:.3f};"
+                  " vertices {} vs {}".format(*cls.curve_vertices[key]))
+            print(f"      {cls.curve_share[key][1]}; {cls.curve_excess[key][1]}")
 
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -364,7 +452,10 @@ class GdiParity(unittest.TestCase):
                     message = f"{where}: {side} hatch end {p}"
                     self.assertLessEqual(distance, tolerance, message)
                     note_largest(GdiParity.largest_hatch_end, key, distance, message)
-        w, l = hatch_lines(windows), hatch_lines(linux)
+        self.assert_hatch_alike(hatch_lines(windows), hatch_lines(linux), where)
+
+    def assert_hatch_alike(self, w, l, where):
+        """About the same count and total length of hatch lines on both systems."""
         self.assertGreater(len(l), 0)
         self.assertLessEqual(abs(len(w) - len(l)), 2 + len(l) // 100, f"{where}: line counts {len(w)} vs {len(l)}")
         length = lambda lines: sum(abs(b[0] - a[0]) for a, b in lines)
@@ -372,8 +463,7 @@ class GdiParity(unittest.TestCase):
 
     def compare_drawings(self, windows_file, linux_file, options, key):
         windows, linux = entities(windows_file), entities(linux_file)
-        scale = height_of(options) / 200.0
-        tolerance_at = lambda c: 0.05 * scale + 0.0002 * c
+        tolerance_at = lambda c: outline_difference(height_of(options), c)
         self.compare_outlines(windows, linux, tolerance_at, key)
         if "--hatch" in options:
             self.compare_hatch(windows, linux, tolerance_at, key)
@@ -426,6 +516,70 @@ class GdiParity(unittest.TestCase):
                     self.compare_drawings(
                         files[(face, name, "windows")], files[(face, name, "linux")], options, (face, name)
                     )
+
+    def letter_curve_cases(self, setup, faces):
+        """The curve cases on both systems, and FreeType's outline of each as the Linux
+        command's fine chords: {(face, case, "windows" | "linux" | "fine"): DXF path}."""
+        (_, windows, windows_env), (_, linux, linux_env) = self.systems(setup)
+        runs = {}
+        for face in faces:
+            for name, options in CURVE_CASES:
+                runs[(face, name, "windows")] = (windows, windows_env, ["--font", face], CURVE_TEXT, options)
+                runs[(face, name, "linux")] = (linux, linux_env, ["--font", face], CURVE_TEXT, options)
+                runs[(face, name, "fine")] = (linux, linux_env, ["--font", face], CURVE_TEXT, fine_options(options))
+        return self.letter_runs(runs)
+
+    def assert_near_freetype(self, key, way, points, segments, tolerance, height, deviation):
+        """Every point within the tolerance of FreeType's outline, give or take the
+        outlines' own difference at its coordinate; notes the largest figures."""
+        where = " ".join(key)
+        distances = segments.distances(points)
+        coordinates = np.max(np.abs(points), axis=1)
+        own = tolerance * (1 + FINE_SHARE) + deviation
+        allowed = own + outline_difference(height, coordinates)
+        worst = int(np.argmax(distances - allowed))
+        at = lambda i: f"{way} {distances[i]:.6f} at ({points[i][0]:.4f}, {points[i][1]:.4f})"
+        self.assertLessEqual(distances[worst], allowed[worst], f"{where}: {at(worst)}, allowed {allowed[worst]:.6f}")
+        farthest = int(np.argmax(distances))
+        note_largest(GdiParity.curve_share, key, distances[farthest] / tolerance, at(farthest))
+        beyond = (distances - own) / outline_difference(height, coordinates)
+        most = int(np.argmax(beyond))
+        note_largest(GdiParity.curve_excess, key, beyond[most], at(most))
+
+    def compare_curves(self, files, face, name, options):
+        """The Windows drawing: audited clean, arcs exactly when asked, the same contours with
+        about as many vertices as the Linux one, and both ways within the tolerance of
+        FreeType's outline but for GDI's difference; its hatch like the Linux hatch, the
+        ends within the tolerance of FreeType's outline."""
+        key = (face, name)
+        where = " ".join(key)
+        windows, linux, fine = (read_drawing(files[(face, name, kind)]) for kind in ("windows", "linux", "fine"))
+        self.assertEqual(windows.audit_errors, [], where)
+        self.assertEqual(len(windows.arc_bulges) > 0, "--arcs" in options, f"{where}: arcs exactly when asked")
+        self.assertEqual(windows.polyline_count, linux.polyline_count, f"{where}: contours")
+        GdiParity.curve_vertices[key] = (windows.vertex_count, linux.vertex_count)
+        self.assertAlmostEqual(windows.vertex_count / linux.vertex_count, 1.0, delta=VERTEX_SHARE,
+                               msg=f"{where}: vertices {windows.vertex_count} vs {linux.vertex_count}")
+        tolerance, height = curve_tolerance(options), height_of(options)
+        deviation = MEASURING_SHARE * tolerance
+        ours = drawn_contours(windows, deviation, height / 100)
+        freetype = drawn_contours(fine, deviation, height / 100)
+        measured = [("contour off FreeType's outline", ours[0], freetype[1]),
+                    ("FreeType's outline off the contours", freetype[0], ours[1])]
+        if "--hatch" in options:
+            self.assert_hatch_alike(line_list(windows.hatch_starts, windows.hatch_ends),
+                                    line_list(linux.hatch_starts, linux.hatch_ends), where)
+            ends = np.concatenate([windows.hatch_starts, windows.hatch_ends])
+            measured.append(("hatch end off FreeType's outline", ends, freetype[1]))
+        for way, points, segments in measured:
+            self.assert_near_freetype(key, way, points, segments, tolerance, height, deviation)
+
+    def test_curves_to_a_tolerance_on_both_systems(self):
+        files = self.letter_curve_cases(self.faces, CURVE_FACES)
+        for face in CURVE_FACES:
+            for name, options in CURVE_CASES:
+                with self.subTest(face=face, case=name):
+                    self.compare_curves(files, face, name, options)
 
     def test_font_file_and_japanese_names_on_windows(self):
         """--font-file adds the file for the run only and letters as the installed face; a

@@ -236,7 +236,7 @@ TEST_P(WindowAtDpi, OptionsDialogScalesAndShowsEveryTextWhole) {
   RECT client;
   GetClientRect(options, &client);
   EXPECT_EQ(client.right, Scaled(248, dpi));
-  EXPECT_EQ(client.bottom, Scaled(234, dpi));
+  EXPECT_EQ(client.bottom, Scaled(270, dpi));
   struct Captioned {
     const wchar_t* className;
     const wchar_t* text;
@@ -247,7 +247,8 @@ TEST_P(WindowAtDpi, OptionsDialogScalesAndShowsEveryTextWhole) {
                              Captioned{L"Button", L"OK", 4}, Captioned{L"Button", L"キャンセル", 4},
                              Captioned{L"Static", L"行間", 0}, Captioned{L"Static", L"揃え", 0},
                              Captioned{L"Static", L"ｵﾌｾｯﾄ", 0}, Captioned{L"Static", L"角", 0},
-                             Captioned{L"Static", L"留め限度", 0}, Captioned{L"Static", L"縁取り", 0}}) {
+                             Captioned{L"Static", L"留め限度", 0}, Captioned{L"Static", L"縁取り", 0},
+                             Captioned{L"Static", L"許容差", 0}, Captioned{L"Button", L"円弧", 16}}) {
     const HWND control = ChildWithText(options, c.className, c.text);
     ASSERT_TRUE(control) << testing::PrintToString(std::wstring(c.text));
     EXPECT_LE(TextWidth(c.text, L"ＭＳ Ｐゴシック", Scaled(kSmallPixels, dpi)) + Scaled(c.besideText, dpi),
