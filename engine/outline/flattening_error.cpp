@@ -41,23 +41,20 @@ class CurveWalk {
  private:
   void Note(Vector d, long double factor) { largest_ = std::max(largest_, factor * PlacedLength(d, params_)); }
 
-  // Consecutive control points imply on-curve midpoints between them.
   void Quadratics(std::span<const Vector> r) {
-    Vector s = current_;
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-      const Vector e = i + 2 == r.size() ? r.back() : Vector{(r[i].x + r[i + 1].x) / 2, (r[i].y + r[i + 1].y) / 2};
-      Note(SecondDifference(s, r[i], e), 2.0L / 8);
-      s = e;
-    }
+    const auto midpoint = [](const Vector& a, const Vector& b) { return Vector{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+    native::ForEachQuadraticPiece(current_, r, midpoint, [this](const Vector& s, const Vector& c, const Vector& e) {
+      Note(SecondDifference(s, c, e), 2.0L / 8);
+      return true;
+    });
   }
 
   void Cubics(std::span<const Vector> r) {
-    Vector s = current_;
-    for (std::size_t i = 0; i + 3 <= r.size(); i += 3) {
-      Note(SecondDifference(s, r[i], r[i + 1]), 6.0L / 8);
-      Note(SecondDifference(r[i], r[i + 1], r[i + 2]), 6.0L / 8);
-      s = r[i + 2];
-    }
+    native::ForEachCubicPiece(current_, r, [this](const Vector& s, const Vector& c1, const Vector& c2, const Vector& e) {
+      Note(SecondDifference(s, c1, c2), 6.0L / 8);
+      Note(SecondDifference(c1, c2, e), 6.0L / 8);
+      return true;
+    });
   }
 
   Vector current_;

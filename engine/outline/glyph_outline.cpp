@@ -72,25 +72,23 @@ void ContourWalk::Line(GlyphPoint p) {
 // Consecutive control points imply on-curve midpoints between them; the last
 // point of the run is on the curve.
 void ContourWalk::QuadraticRun(std::span<const GlyphPoint> r) {
-  const std::size_t k = r.size();
-  GlyphPoint s = current_;
-  for (std::size_t i = 0; i + 1 < k && !Full(); ++i) {
-    const GlyphPoint e = i + 2 == k ? r[k - 1] : Midpoint(r[i], r[i + 1]);
-    FlattenQuadratic(s, r[i], e);
-    s = e;
-  }
-  current_ = r[k - 1];
-  current_.curved = k >= 2;
+  native::ForEachQuadraticPiece(current_, r, Midpoint, [this](GlyphPoint s, GlyphPoint c, GlyphPoint e) {
+    if (Full()) return false;
+    FlattenQuadratic(s, c, e);
+    return true;
+  });
+  current_ = r.back();
+  current_.curved = r.size() >= 2;
 }
 
 // Cubic records hold (control, control, end) triples; a trailing incomplete
 // triple draws nothing.
 void ContourWalk::CubicRun(std::span<const GlyphPoint> r) {
-  GlyphPoint s = current_;
-  for (std::size_t i = 0; i + 3 <= r.size() && !Full(); i += 3) {
-    FlattenCubic(s, r[i], r[i + 1], r[i + 2]);
-    s = r[i + 2];
-  }
+  native::ForEachCubicPiece(current_, r, [this](GlyphPoint s, GlyphPoint c1, GlyphPoint c2, GlyphPoint e) {
+    if (Full()) return false;
+    FlattenCubic(s, c1, c2, e);
+    return true;
+  });
   current_ = r.back();
   current_.curved = r.size() >= 3;
 }

@@ -63,6 +63,32 @@ void WalkRecords(std::span<const std::uint8_t> buffer, OnContour onContour, OnRe
   }
 }
 
+// The quadratic pieces of a spline record that follows the point `current`:
+// consecutive control points imply an on-curve point between them, their
+// `midpoint`, and the record's last point ends the last piece.
+// onPiece(start, control, end) returns false to stop.
+template <typename Point, typename Midpoint, typename OnPiece>
+void ForEachQuadraticPiece(Point current, std::span<const Point> r, Midpoint midpoint, OnPiece onPiece) {
+  Point s = current;
+  for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+    const Point e = i + 2 == r.size() ? r.back() : midpoint(r[i], r[i + 1]);
+    if (!onPiece(s, r[i], e)) return;
+    s = e;
+  }
+}
+
+// The cubic pieces of a spline record that follows the point `current`: its
+// points are (control, control, end) triples; a trailing incomplete triple is
+// no piece. onPiece(start, control1, control2, end) returns false to stop.
+template <typename Point, typename OnPiece>
+void ForEachCubicPiece(Point current, std::span<const Point> r, OnPiece onPiece) {
+  Point s = current;
+  for (std::size_t i = 0; i + 3 <= r.size(); i += 3) {
+    if (!onPiece(s, r[i], r[i + 1], r[i + 2])) return;
+    s = r[i + 2];
+  }
+}
+
 // Writes the layout contour by contour; the header's byte count is filled in
 // when the contour ends.
 class OutlineBuilder {

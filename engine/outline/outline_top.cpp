@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/outline/native_outline.h"
 
@@ -46,30 +47,32 @@ long double CubicTurns(long double s, long double c1, long double c2, long doubl
 
 double OutlineTop(std::span<const std::uint8_t> buffer) {
   long double top = 0, current = 0;
+  std::vector<long double> ys;
   auto note = [&](long double y) { top = std::max(top, y); };
   native::WalkRecords(
       buffer, [&](native::FixedPoint start) { note(current = Y(start)); },
       [&](std::uint16_t type, std::span<const native::FixedPoint> r) {
         if (type != native::kPrimLine && type != native::kPrimQSpline && type != native::kPrimCSpline) return false;
         if (r.empty()) return true;
+        ys.clear();
+        for (const native::FixedPoint& p : r) ys.push_back(Y(p));
         if (type == native::kPrimQSpline) {
-          long double s = current;
-          for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-            const long double e = i + 2 == r.size() ? Y(r.back()) : (Y(r[i]) + Y(r[i + 1])) / 2;
-            note(std::max(QuadraticTurn(s, Y(r[i]), e), e));
-            s = e;
-          }
+          const auto midpoint = [](long double a, long double b) { return (a + b) / 2; };
+          native::ForEachQuadraticPiece(current, std::span<const long double>(ys), midpoint,
+                                        [&](long double s, long double c, long double e) {
+                                          note(std::max(QuadraticTurn(s, c, e), e));
+                                          return true;
+                                        });
         } else if (type == native::kPrimCSpline) {
-          long double s = current;
-          for (std::size_t i = 0; i + 3 <= r.size(); i += 3) {
-            note(std::max(CubicTurns(s, Y(r[i]), Y(r[i + 1]), Y(r[i + 2])), Y(r[i + 2])));
-            s = Y(r[i + 2]);
-          }
+          native::ForEachCubicPiece(current, std::span<const long double>(ys),
+                                    [&](long double s, long double c1, long double c2, long double e) {
+                                      note(std::max(CubicTurns(s, c1, c2, e), e));
+                                      return true;
+                                    });
+        } else {
+          for (long double y : ys) note(y);
         }
-        if (type == native::kPrimLine) {
-          for (const native::FixedPoint& p : r) note(Y(p));
-        }
-        current = Y(r.back());
+        current = ys.back();
         return true;
       });
   return static_cast<double>(top);
